@@ -1,0 +1,47 @@
+#include "app/GuardedHandler.h"
+
+#include "app/Forms.h"
+#include "app/Messages.h"
+#include "app/TForm6.h"
+#include "numbers/Errors.h"
+
+#include <QApplication>
+
+void Refuse(const QString& message)
+{
+    ShowMessage(message);
+    throw HandlerRefused();
+}
+
+namespace {
+
+// Restores the cursor and hands the collected points to the chart when the handler ends.
+class HandlerScope {
+public:
+    HandlerScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~HandlerScope()
+    {
+        if (Form6)
+            Form6->FlushPoints();
+        QApplication::restoreOverrideCursor();
+    }
+};
+
+}  // namespace
+
+void RunGuarded(const std::function<void()>& handler)
+{
+    HandlerScope scope;
+    QString failure;
+    try {
+        handler();
+        return;
+    } catch (const HandlerRefused&) {
+        return;
+    } catch (const EConvertError& error) {
+        failure = QString::fromStdString(error.what());
+    } catch (const EMathError& error) {
+        failure = QString::fromStdString(error.what());
+    }
+    ShowErrorBox(failure);
+}

@@ -1,0 +1,29 @@
+#include "app/Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+void runBox(QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
+    // The wait cursor of a running handler is not meant for the box the user must answer.
+    const bool waiting = QApplication::overrideCursor() != nullptr;
+    if (waiting)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    if (waiting)
+        QApplication::restoreOverrideCursor();
+}
+
+}  // namespace
+
+QString ApplicationTitle() { return QStringLiteral("velmora"); }
+
+void ShowMessage(const QString& text) { runBox(QMessageBox::NoIcon, text); }
+
+void ShowErrorBox(const QString& text)
+{
+    runBox(QMessageBox::Critical, text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.'));
+}

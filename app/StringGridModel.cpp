@@ -1,0 +1,83 @@
+#include "app/StringGridModel.h"
+
+#include <QApplication>
+#include <QPalette>
+
+StringGridModel::StringGridModel(int columns, int rows, QObject* parent)
+    : QAbstractTableModel(parent), columns_(columns), rows_(rows)
+{
+}
+
+int StringGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int StringGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
+
+QVariant StringGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cell(index.column(), index.row());
+    case Qt::BackgroundRole:
+        if (isFixed(index.column(), index.row()))
+            return QApplication::palette().button();
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !editable_ || isFixed(index.column(), index.row()))
+        return false;
+    setCell(index.column(), index.row(), value.toString());
+    return true;
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsEnabled;
+    if (!isFixed(index.column(), index.row())) {
+        result |= Qt::ItemIsSelectable;
+        if (editable_)
+            result |= Qt::ItemIsEditable;
+    }
+    return result;
+}
+
+QString StringGridModel::cell(int column, int row) const { return cells_.value(key(column, row)); }
+
+void StringGridModel::setCell(int column, int row, const QString& text)
+{
+    if (text.isEmpty())
+        cells_.remove(key(column, row));
+    else
+        cells_.insert(key(column, row), text);
+    if (row < rows_ && column < columns_) {
+        const QModelIndex at = index(row, column);
+        emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
+void StringGridModel::setSize(int columns, int rows)
+{
+    if (columns == columns_ && rows == rows_)
+        return;
+    beginResetModel();
+    columns_ = columns;
+    rows_ = rows;
+    endResetModel();
+}
+
+void StringGridModel::setFixed(int fixedColumns, int fixedRows)
+{
+    fixedColumns_ = fixedColumns;
+    fixedRows_ = fixedRows;
+}
+
+bool StringGridModel::isFixed(int column, int row) const { return column < fixedColumns_ || row < fixedRows_; }

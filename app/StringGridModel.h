@@ -1,0 +1,40 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QString>
+
+// The cells of a string grid. The model has exactly the grid's current row and column counts,
+// but it keeps the text of every cell it was ever given, so cells outside the current size
+// come back when the grid grows again.
+class StringGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit StringGridModel(int columns, int rows, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
+    void setSize(int columns, int rows);
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
+
+    void setFixed(int fixedColumns, int fixedRows);
+    bool isFixed(int column, int row) const;
+    void setEditable(bool editable) { editable_ = editable; }
+    bool editable() const { return editable_; }
+
+private:
+    static quint64 key(int column, int row) { return (quint64(quint32(column)) << 32) | quint32(row); }
+
+    QHash<quint64, QString> cells_;
+    int columns_;
+    int rows_;
+    int fixedColumns_ = 0;
+    int fixedRows_ = 1;
+    bool editable_ = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include <QList>
+#include <QPointF>
+#include <QWidget>
+
+#include <array>
+
+class QChartView;
+class QLineSeries;
+
+// The chart window: the reliability curve, the limit reliability curve and the risk curve of
+// the last computation of any system window.
+class TForm6 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm6(QWidget* parent = nullptr);
+
+    // The three operations the system windows draw with. Series are numbered 1 ... 3.
+    void ClearCurves();
+    void AddPoint(int series, double x, double y);
+    void ShowChart();
+
+    // Hands each series the points added since the last hand-over, in one replacement, and
+    // rescales its axes. The guarded handler calls it when a handler ends.
+    void FlushPoints();
+
+    QLineSeries* Series(int series) const { return curves_[series - 1].series; }
+
+    QChartView* Chart1;
+    QChartView* Chart2;
+    QChartView* Chart3;
+
+private:
+    struct Curve {
+        QChartView* view = nullptr;
+        QLineSeries* series = nullptr;
+        QList<QPointF> pending;
+        bool changed = false;
+    };
+
+    QChartView* makeChart(int number, const QString& leftTitle);
+    void rescale(const Curve& curve);
+
+    std::array<Curve, 3> curves_;
+};

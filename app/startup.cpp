@@ -1,0 +1,68 @@
+#include "app/startup.h"
+
+#include "app/Forms.h"
+#include "app/TForm1.h"
+#include "app/TForm6.h"
+#include "numbers/NumberRules.h"
+#include "parallel/TForm3.h"
+#include "parallel_series/TForm5.h"
+#include "series/TForm2.h"
+#include "series_parallel/TForm4.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLocale>
+
+namespace {
+
+void takeSystemSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    if (!point.isEmpty())
+        SetDecimalSeparator(point.at(0));
+}
+
+// Takes the separator again whenever the regional settings change.
+class LocaleWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LocaleChange)
+            takeSystemSeparator();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void createForms()
+{
+    takeSystemSeparator();
+    qApp->installEventFilter(new LocaleWatcher(qApp));
+    qApp->setQuitOnLastWindowClosed(false);
+    Form1 = new TForm1();
+    Form2 = new TForm2();
+    Form3 = new TForm3();
+    Form4 = new TForm4();
+    Form5 = new TForm5();
+    Form6 = new TForm6();
+}
+
+void destroyForms()
+{
+    delete Form6;
+    delete Form5;
+    delete Form4;
+    delete Form3;
+    delete Form2;
+    delete Form1;
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+    Form6 = nullptr;
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The grid times of a critical-time search: tau_0 = 0 and tau_(j+1) = tau_j + step, the sum formed
+// in extended precision and stored as a double, so rounding accumulates exactly as in a
+// step-by-step loop.
+//
+// Inside one binade of the doubles the stored sum moves by one constant amount (after at most one
+// step that settles a tie), so the times form a few arithmetic runs; any tau_j is found from its
+// run without walking the steps before it.
+class GridTimes {
+public:
+    GridTimes(long double step, long long count);
+
+    double at(long long index) const;
+    long long count() const { return count_; }
+
+    // tau + step as the loop stores it.
+    static double next(double tau, long double step);
+
+private:
+    struct Run {
+        long long first;  // index of the run's first time
+        double start;     // that time
+        double delta;     // the constant move between the run's times
+    };
+
+    std::vector<Run> runs_;
+    long long count_;
+};
+
+// The search for the critical time: the first grid time whose risk reaches the permitted risk.
+//
+// The risk is non-decreasing in time, so the first grid time that reaches the permitted risk is
+// found by bisection over the grid: the result is that of the step-by-step loop, with a few dozen
+// risk evaluations in place of up to a hundred million.
+class CriticalTimeSearch {
+public:
+    static constexpr long long kMaxSteps = 100000000;
+
+    // Which grid time the loop reports once the risk at tau_j reaches the permitted risk.
+    enum class Report {
+        ReachedTime,  // step, then evaluate: the first tau_j, j >= 1, whose risk reaches it
+        NextTime,     // evaluate, then step: tau_(j+1) for the first tau_j, j >= 0, that reaches it
+    };
+
+    // The critical time, or nothing when kMaxSteps evaluations never reach the permitted risk.
+    static std::optional<double> Find(long double step, Report report, double permittedRisk,
+                                      const std::function<double(double tau)>& risk,
+                                      long long maxSteps = kMaxSteps);
+
+    // The same search, one risk evaluation per grid time; the reference the fast search matches.
+    static std::optional<double> FindStepByStep(long double step, Report report, double permittedRisk,
+                                                const std::function<double(double tau)>& risk,
+                                                long long maxSteps = kMaxSteps);
+};

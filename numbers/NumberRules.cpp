@@ -1,0 +1,255 @@
+#include "numbers/NumberRules.h"
+
+#include "numbers/Errors.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+QChar separator = QLatin1Char(',');
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// A fault of the extended arithmetic itself: a NaN is an invalid operation, an infinity an
+// overflow.
+long double checked(long double value)
+{
+    if (std::isnan(value))
+        throw EInvalidOp();
+    if (std::isinf(value))
+        throw EOverflow();
+    return value;
+}
+
+// strtold under the C locale, whatever the process locale says about the separator.
+locale_t cLocale()
+{
+    static locale_t locale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    return locale;
+}
+
+[[noreturn]] void notAFloat(const QString& text)
+{
+    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
+}
+
+[[noreturn]] void notAnInteger(const QString& text)
+{
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+}
+
+int skipSpaces(const QString& text, int i)
+{
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    return i;
+}
+
+int takeDigits(const QString& text, int i, std::string& out)
+{
+    while (i < text.size() && isAsciiDigit(text[i]))
+        out += char(text[i++].unicode());
+    return i;
+}
+
+// Parses the accepted form of a real into a C-locale numeral; false when the text has another form.
+bool toNumeral(const QString& text, std::string& numeral)
+{
+    int i = skipSpaces(text, 0);
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        numeral += char(text[i++].unicode());
+    std::string whole, fraction;
+    i = takeDigits(text, i, whole);
+    bool hasSeparator = i < text.size() && text[i] == separator;
+    if (hasSeparator)
+        i = takeDigits(text, i + 1, fraction);
+    if (whole.empty() && fraction.empty() && !hasSeparator)
+        return false;
+    numeral += whole.empty() ? "0" : whole;
+    if (!fraction.empty())
+        numeral += "." + fraction;
+    if (i < text.size() && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
+        ++i;
+        std::string sign, exponent;
+        if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+            sign = char(text[i++].unicode());
+        i = takeDigits(text, i, exponent);
+        if (!exponent.empty())
+            numeral += "e" + sign + exponent;
+    }
+    i = skipSpaces(text, i);
+    return i == text.size();
+}
+
+bool parseFloat(const QString& text, long double& value)
+{
+    std::string numeral;
+    if (!toNumeral(text, numeral))
+        return false;
+    errno = 0;
+    value = strtold_l(numeral.c_str(), nullptr, cLocale());
+    return !std::isinf(value);  // underflow is silent, overflow fails
+}
+
+}  // namespace
+
+QChar DecimalSeparator() { return separator; }
+
+void SetDecimalSeparator(QChar newSeparator) { separator = newSeparator; }
+
+long double StrToFloat(const QString& text)
+{
+    long double value = 0;
+    if (!parseFloat(text, value))
+        notAFloat(text);
+    return value;
+}
+
+bool IsFloat(const QString& text)
+{
+    long double value = 0;
+    return parseFloat(text, value);
+}
+
+int StrToInt(const QString& text)
+{
+    int i = skipSpaces(text, 0);
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        negative = text[i++] == QLatin1Char('-');
+    if (i == text.size())
+        notAnInteger(text);
+    long long magnitude = 0;
+    for (; i < text.size(); ++i) {
+        if (!isAsciiDigit(text[i]))
+            notAnInteger(text);
+        magnitude = magnitude * 10 + (text[i].unicode() - '0');
+        if (magnitude > 2147483648LL)
+            notAnInteger(text);
+    }
+    long long value = negative ? -magnitude : magnitude;
+    if (value > INT_MAX || value < INT_MIN)
+        notAnInteger(text);
+    return int(value);
+}
+
+QString FloatToStr(long double value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    // 15 significant digits, correctly rounded by the C library: d.dddddddddddddde±x
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14Le", value);
+    QString text = QString::fromLatin1(buffer);
+    bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text.remove(0, 1);
+    int ePos = text.indexOf(QLatin1Char('e'));
+    int exponent = text.mid(ePos + 1).toInt() + 1;  // value = 0.d1d2... x 10^exponent
+    QString digits = text.left(1) + text.mid(2, ePos - 2);
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+
+    QString result;
+    if (exponent >= -3 && exponent <= 15) {
+        if (exponent <= 0) {
+            result = QStringLiteral("0") + separator + QString(-exponent, QLatin1Char('0')) + digits;
+        } else if (digits.size() <= exponent) {
+            result = digits + QString(exponent - digits.size(), QLatin1Char('0'));
+        } else {
+            result = digits.left(exponent) + separator + digits.mid(exponent);
+        }
+    } else {
+        result = digits.left(1);
+        if (digits.size() > 1)
+            result += separator + digits.mid(1);
+        result += QStringLiteral("E") + QString::number(exponent - 1);
+    }
+    return negative ? QStringLiteral("-") + result : result;
+}
+
+QString IntToStr(long long value) { return QString::number(value); }
+
+double Store(long double value)
+{
+    if (std::isnan(value))
+        throw EInvalidOp();
+    double stored = double(value);
+    if (std::isinf(stored))
+        throw EOverflow();
+    return stored;
+}
+
+long double Divide(long double a, long double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        throw EInvalidOp();
+    if (b == 0) {
+        if (a == 0)
+            throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    return checked(a / b);
+}
+
+double RoundTo(long double value, int digit)
+{
+    const double factor = Store(Divide(1.0L, IntPower(10.0L, -digit)));
+    const double x = Store(value);
+    const long double quotient = Divide(x, factor);
+    // The 64-bit integer range: at or beyond 2^63 in magnitude the conversion is invalid.
+    if (!(std::fabs(quotient) < 9223372036854775808.0L))
+        throw EInvalidOp();
+    const long long whole = std::llrint(quotient);
+    return Store(static_cast<long double>(whole) * factor);
+}
+
+long double IntPower(long double base, int exponent)
+{
+    unsigned long long remaining = exponent < 0 ? -static_cast<long long>(exponent) : exponent;
+    long double result = 1.0L;
+    long double square = base;
+    while (remaining != 0) {
+        if (remaining & 1u)
+            result = checked(result * square);
+        remaining >>= 1;
+        if (remaining != 0)
+            square = checked(square * square);
+    }
+    if (exponent < 0)
+        return Divide(1.0L, result);
+    return result;
+}
+
+long double Exp(long double x)
+{
+    if (std::isnan(x))
+        throw EInvalidOp();
+    return checked(std::exp(x));
+}
+
+long double Ln(long double x)
+{
+    if (std::isnan(x) || x < 0)
+        throw EInvalidOp();
+    if (x == 0)
+        throw EZeroDivide();
+    return checked(std::log(x));
+}
+
+long double Power(long double base, long double exponent)
+{
+    if (exponent == 0)
+        return 1.0L;
+    if (base == 0 && exponent > 0)
+        return 0.0L;
+    if (std::floor(exponent) == exponent && std::fabs(exponent) <= 2147483647.0L)
+        return IntPower(base, int(exponent));
+    return Exp(checked(exponent * Ln(base)));
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include <QWidget>
+
+class TForm5 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm5(QWidget* parent = nullptr);
+};

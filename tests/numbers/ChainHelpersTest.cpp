@@ -1,0 +1,139 @@
+#include "numbers/CriticalTimeSearch.h"
+#include "numbers/NumberRules.h"
+#include "numbers/PlotPass.h"
+#include "numbers/Trapezoid.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+std::vector<double> pass(long double step, double range)
+{
+    std::vector<double> xs;
+    PlotPass(step, range, [&xs](double x) { xs.push_back(x); });
+    return xs;
+}
+
+TEST(PlotPass, DrawsThePointsBelowTheRange)
+{
+    EXPECT_EQ(pass(0.1L, 0.5), (std::vector<double>{0, 0.1, 0.2, 0.3, 0.4}));
+    EXPECT_EQ(pass(1.0L, 5), (std::vector<double>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(pass(0.01L, 0.3).size(), 30u);
+    EXPECT_EQ(pass(0.01L, 0.3).back(), 0.29);
+    EXPECT_EQ(pass(1.0L, 2.5).size(), 3u);   // 0, 1, 2: a range the steps never meet
+    EXPECT_EQ(pass(0.1L, 0.75).size(), 8u);  // up to 0.7
+    EXPECT_EQ(pass(0.1L, 0.01).size(), 1u);
+    EXPECT_EQ(PlotPointCount(0.01L, 1, 1000000), 100);
+    EXPECT_EQ(PlotPointCount(0.01L, 1e7, 1000000), 1000001);
+}
+
+TEST(TrapezoidIntegration, AccumulatesNodesAndEndsAtTheOperationTime)
+{
+    const std::vector<double> nodes = TrapezoidIntegration::Nodes(10);
+    ASSERT_EQ(nodes.size(), 1000u);
+    EXPECT_EQ(nodes[0], 0.0);
+    EXPECT_EQ(nodes[999], 10.0);
+    const double h = double(10.0L / 999);
+    EXPECT_EQ(nodes[2], double(static_cast<long double>(double(0.0L + h)) + h));
+}
+
+TEST(TrapezoidIntegration, MatchesThePerStateSumsAndRoundsToFourDecimals)
+{
+    // R(t, 1) = 1 and R(t, 2) = exp(-t) rounded, over [0, 10].
+    auto values = [](double t, std::vector<double>& r) {
+        r[1] = 1.0;
+        r[2] = RoundTo(Exp(-static_cast<long double>(t)), -4);
+    };
+    const std::vector<double> integrals = TrapezoidIntegration::Integrals(10, 2, values);
+    EXPECT_EQ(integrals[1], 10.0);
+
+    const std::vector<double> nodes = TrapezoidIntegration::Nodes(10);
+    double sum = 0;
+    for (int j = 1; j < 999; ++j)
+        sum = double(sum + static_cast<long double>(RoundTo(Exp(-static_cast<long double>(nodes[j])), -4)));
+    sum = double(sum + 0.5L * RoundTo(Exp(-0.0L), -4));
+    sum = double(sum + 0.5L * RoundTo(Exp(-10.0L), -4));
+    EXPECT_EQ(integrals[2], RoundTo(static_cast<long double>(double(10.0L / 999)) * sum, -4));
+    EXPECT_NEAR(integrals[2], 1 - std::exp(-10.0), 1e-3);
+
+    const std::vector<double> none = TrapezoidIntegration::Integrals(0, 1, values);
+    EXPECT_EQ(none[1], 0.0);
+}
+
+using Report = CriticalTimeSearch::Report;
+
+TEST(CriticalTimeSearch, FindsTheFirstGridTimeLikeTheLiteralLoop)
+{
+    auto risk = [](double tau) { return 1 - std::exp(-0.8 * tau); };
+    // Step then evaluate: the first grid time reaching the risk.
+    EXPECT_EQ(CriticalTimeSearch::Find(0.1L, Report::ReachedTime, 0.0, risk), 0.1);
+    // Evaluate then step: one step past the first grid time; r(0) = 0 reaches a risk of 0.
+    EXPECT_EQ(CriticalTimeSearch::Find(0.001L, Report::NextTime, 0.0, risk), 0.001);
+    // Unreachable risks end after the step budget.
+    EXPECT_FALSE(CriticalTimeSearch::Find(0.1L, Report::ReachedTime, 1.5, risk, 200000).has_value());
+    EXPECT_FALSE(CriticalTimeSearch::FindStepByStep(0.1L, Report::ReachedTime, 1.5, risk, 200000).has_value());
+}
+
+TEST(CriticalTimeSearch, EqualsTheLiteralLoopOnRandomMonotoneRisks)
+{
+    std::mt19937_64 random(20261222);
+    std::uniform_real_distribution<double> rate(1e-4, 3.0);
+    std::uniform_real_distribution<double> level(0.0, 0.999);
+    std::uniform_int_distribution<int> exponent(1, 4);
+    for (int trial = 0; trial < 300; ++trial) {
+        const double lambda = rate(random) * (trial % 3 == 0 ? 0.01 : 1.0);
+        const int power = exponent(random);
+        const double p = level(random);
+        auto risk = [&](double tau) { return double(Power(1 - Exp(-lambda * static_cast<long double>(tau)), power)); };
+        for (Report report : {Report::ReachedTime, Report::NextTime}) {
+            const long double step = report == Report::ReachedTime ? 0.1L : 0.001L;
+            const long long budget = 400000;
+            const auto fast = CriticalTimeSearch::Find(step, report, p, risk, budget);
+            const auto literal = CriticalTimeSearch::FindStepByStep(step, report, p, risk, budget);
+            ASSERT_EQ(fast.has_value(), literal.has_value()) << lambda << " " << p;
+            if (fast)
+                EXPECT_EQ(*fast, *literal) << lambda << " " << power << " " << p;
+        }
+    }
+}
+
+TEST(CriticalTimeSearch, EndsWithinTheStepBudgetQuickly)
+{
+    long long evaluations = 0;
+    auto risk = [&evaluations](double) {
+        ++evaluations;
+        return 0.0;
+    };
+    EXPECT_FALSE(CriticalTimeSearch::Find(0.1L, Report::ReachedTime, 0.5, risk).has_value());
+    EXPECT_LT(evaluations, 100);
+}
+
+TEST(GridTimes, EqualsTheAccumulatedSumAtEveryStep)
+{
+    for (long double step : {0.1L, 0.001L}) {
+        const long long count = 3000000;
+        const GridTimes grid(step, count);
+        double tau = 0.0;
+        for (long long j = 0; j < count; ++j) {
+            ASSERT_EQ(grid.at(j), tau) << double(step) << " at step " << j;
+            tau = GridTimes::next(tau, step);
+        }
+    }
+}
+
+TEST(GridTimes, EqualsTheAccumulatedSumAtTheEndOfTheBudget)
+{
+    const long long count = CriticalTimeSearch::kMaxSteps;
+    const GridTimes grid(0.1L, count + 1);
+    double tau = 0.0;
+    for (long long j = 0; j < count; ++j)
+        tau = GridTimes::next(tau, 0.1L);
+    EXPECT_EQ(grid.at(count), tau);
+    EXPECT_NEAR(tau, 1e7, 1.0);
+}
+
+}  // namespace
