@@ -14,7 +14,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	./$(BUILD)/bench/velmora_bench
+	for b in $(BUILD)/bench/bench_*; do QT_QPA_PLATFORM=offscreen $$b || exit 1; done
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

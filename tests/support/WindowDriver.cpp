@@ -112,3 +112,9 @@ QList<QPointF> WindowDriver::points(const QString& series)
     }
     return found->points();
 }
+
+void WindowDriver::EnsureChartWindow()
+{
+    if (!Form6)
+        Form6 = new TForm6();
+}

@@ -36,6 +36,9 @@ public:
     // The points of a chart series (Series1, Series2, Series3) of the chart window.
     static QList<QPointF> points(const QString& series);
 
+    // Creates the shared chart window (Form6) once, as start-up does, for tests of one window.
+    static void EnsureChartWindow();
+
 private:
     template <typename T>
     T* find(const QString& name) const;
