@@ -1,0 +1,114 @@
+#include "app/FieldChecks.h"
+#include "app/FieldReaders.h"
+#include "app/GuardedHandler.h"
+#include "app/Messages.h"
+#include "numbers/Errors.h"
+#include "numbers/NumberRules.h"
+#include "support/MessageCatcher.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Messages, ShowMessageIsAPlainBoxTheErrorBoxIsCriticalWithAFullStop)
+{
+    MessageCatcher catcher;
+    ShowMessage("Počet prvků vyplněn nesprávně, musí být zadáno kladné číslo!");
+    ShowErrorBox("Floating point division by zero");
+    ShowErrorBox("Already ends.");
+    ASSERT_EQ(catcher.boxes().size(), 3);
+    EXPECT_EQ(catcher.boxes()[0].text, "Počet prvků vyplněn nesprávně, musí být zadáno kladné číslo!");
+    EXPECT_FALSE(catcher.boxes()[0].critical);
+    EXPECT_EQ(catcher.boxes()[0].title, "velmora");
+    EXPECT_EQ(catcher.boxes()[1].text, "Floating point division by zero.");
+    EXPECT_TRUE(catcher.boxes()[1].critical);
+    EXPECT_EQ(catcher.boxes()[2].text, "Already ends.");
+}
+
+TEST(RunGuarded, EndsTheHandlerAtAFailureAndKeepsWhatItWrote)
+{
+    const struct {
+        std::function<void()> failure;
+        const char* box;
+    } cases[] = {
+        {[] { StrToInt("2,5"); }, "'2,5' is not a valid integer value."},
+        {[] { StrToFloat(""); }, "'' is not a valid floating point value."},
+        {[] { Divide(1, 0); }, "Floating point division by zero."},
+        {[] { Ln(-1); }, "Invalid floating point operation."},
+        {[] { Store(Exp(1000)); }, "Floating point overflow."},
+    };
+    for (const auto& c : cases) {
+        MessageCatcher catcher;
+        QStringList written;
+        RunGuarded([&] {
+            written << "before";
+            c.failure();
+            written << "after";
+        });
+        EXPECT_EQ(written, QStringList{"before"});
+        ASSERT_EQ(catcher.boxes().size(), 1);
+        EXPECT_EQ(catcher.boxes()[0].text, c.box);
+        EXPECT_TRUE(catcher.boxes()[0].critical);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(RunGuarded, ARefusalShowsOnlyItsMessage)
+{
+    MessageCatcher catcher;
+    bool ranOn = false;
+    RunGuarded([&] {
+        Refuse("Nejdříve nastavte intenzity přechodu stejných prvků!");
+        ranOn = true;
+    });
+    EXPECT_FALSE(ranOn);
+    EXPECT_EQ(catcher.texts(), QStringList{"Nejdříve nastavte intenzity přechodu stejných prvků!"});
+    EXPECT_FALSE(catcher.boxes()[0].critical);
+}
+
+TEST(RequireAll, ShowsTheFirstFailingCheckInItsOrder)
+{
+    QLineEdit time, count;
+    auto checks = [&] {
+        RequireAll({
+            {IsNumberTest(&time), "time unreadable"},
+            {PositiveTest(&time), "time not positive"},
+            {IsNumberTest(&count), "count unreadable"},
+            {NonNegativeTest(&count), "count negative"},
+            {BelowOneTest(&count), "count not below one"},
+        });
+    };
+    const struct {
+        const char* time;
+        const char* count;
+        QStringList shown;
+    } cases[] = {
+        {"x", "x", {"time unreadable"}},
+        {"0", "x", {"time not positive"}},
+        {"2", "", {"count unreadable"}},
+        {"2", "-0,5", {"count negative"}},
+        {"2", "1", {"count not below one"}},
+        {"2", "0,5", {}},
+    };
+    for (const auto& c : cases) {
+        time.setText(c.time);
+        count.setText(c.count);
+        MessageCatcher catcher;
+        RunGuarded(checks);
+        EXPECT_EQ(catcher.texts(), c.shown) << c.time << " " << c.count;
+    }
+}
+
+TEST(RequireAll, AValueTestOfAnUnreadableTextIsAConversionError)
+{
+    QLineEdit time;
+    time.setText("abc");
+    MessageCatcher catcher;
+    RunGuarded([&] { RequireAll({{NonNegativeTest(&time), "time negative"}}); });
+    EXPECT_EQ(catcher.texts(), QStringList{"'abc' is not a valid floating point value."});
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "app/Forms.h"
+#include "app/TForm1.h"
+#include "app/TForm6.h"
+#include "app/startup.h"
+#include "parallel/TForm3.h"
+#include "parallel_series/TForm5.h"
+#include "series/TForm2.h"
+#include "series_parallel/TForm4.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Shell : public testing::Test {
+protected:
+    static void SetUpTestSuite() { createForms(); }
+    static void TearDownTestSuite() { destroyForms(); }
+};
+
+TEST_F(Shell, CreatesSixWindowsInOrderAndShowsNone)
+{
+    const QWidget* windows[] = {Form1, Form2, Form3, Form4, Form5, Form6};
+    const char* names[] = {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"};
+    const char* captions[] = {"Velmora 1.0", "Sériový systém", "Paralelní systém", "Sériově - paralelní systém",
+                              "Paralelně - sériový systém systém", "Form6"};
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NE(windows[i], nullptr);
+        EXPECT_EQ(windows[i]->objectName(), names[i]);
+        EXPECT_EQ(windows[i]->windowTitle(), QString::fromUtf8(captions[i]));
+        EXPECT_FALSE(windows[i]->isVisible()) << names[i];
+    }
+}
+
+TEST_F(Shell, StructureButtonsOpenTheirWindowOnceAndKeepIt)
+{
+    Form1->show();
+    const struct {
+        const char* button;
+        const char* caption;
+        QWidget* window;
+    } cases[] = {
+        {"Button1", "Sériový systém", Form2},
+        {"Button2", "Paralelní systém", Form3},
+        {"Button3", "Sériově - paralelní systém", Form4},
+        {"Button4", "Paralelně - sériový systém", Form5},
+    };
+    for (const auto& c : cases) {
+        auto* button = Form1->findChild<QPushButton*>(c.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.caption));
+        button->click();
+        button->click();
+        EXPECT_TRUE(c.window->isVisible());
+        EXPECT_EQ(QApplication::topLevelWidgets().count(c.window), 1);
+        c.window->close();  // the close box only hides it
+        EXPECT_FALSE(c.window->isVisible());
+        button->click();
+        EXPECT_TRUE(c.window->isVisible());
+    }
+}
+
+TEST_F(Shell, KonecEndsTheProgramWithEveryWindowClosed)
+{
+    Form1->show();
+    Form2->show();
+    Form6->show();
+    auto* konec = Form1->findChild<QPushButton*>("Button5");
+    ASSERT_NE(konec, nullptr);
+    EXPECT_EQ(konec->text(), "Konec");
+    bool quit = false;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&quit] { quit = true; });
+    QTimer::singleShot(0, konec, &QPushButton::click);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(quit);
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(Form6->isVisible());
+}
+
+}  // namespace
