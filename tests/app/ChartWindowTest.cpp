@@ -85,3 +85,20 @@ TEST_F(ChartWindow, ShowingTwiceChangesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChartWindow, ClosingTheWindowKeepsItsPoints)
+{
+    RunGuarded([&] {
+        window.ShowChart();
+        window.AddPoint(1, 0, 1);
+    });
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.Series(1)->count(), 1);
+    window.ShowChart();
+    EXPECT_EQ(window.Series(1)->count(), 1);
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <random>
 
 namespace {
 
@@ -179,6 +181,43 @@ TEST(Divide, TellsZeroDivisionFromInvalid)
     EXPECT_STREQ(EZeroDivide().what(), "Floating point division by zero");
     EXPECT_STREQ(EInvalidOp().what(), "Invalid floating point operation");
     EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StrToFloat, SurvivesHugeAndStrangeTexts)
+{
+    EXPECT_EQ(StrToFloat(QString(10000, QLatin1Char('9')) + ",5E-9990"), StrToFloat("9,9999999999999999999E9"));
+    EXPECT_EQ(StrToFloat("1," + QString(10000, QLatin1Char('0')) + "1"), 1.0L);
+    EXPECT_THROW(StrToFloat("1E99999"), EConvertError);
+    EXPECT_EQ(StrToFloat("1E-99999"), 0.0L);
+    EXPECT_THROW(StrToFloat(QString("1") + QChar(0) + "2"), EConvertError);
+    EXPECT_THROW(StrToFloat(QString::fromUtf8("2,5€")), EConvertError);
+    EXPECT_THROW(StrToInt(QString(10000, QLatin1Char('1'))), EConvertError);
+    EXPECT_THROW(StrToInt(QString("1") + QChar(0)), EConvertError);
+}
+
+TEST(FloatToStr, ReadsBackToFifteenSignificantDigits)
+{
+    std::mt19937_64 random(1222);
+    std::uniform_int_distribution<unsigned long long> bits;
+    int checked = 0;
+    while (checked < 200000) {
+        const unsigned long long pattern = bits(random);
+        double value;
+        std::memcpy(&value, &pattern, sizeof value);
+        if (!std::isfinite(value))
+            continue;
+        ++checked;
+        const QString text = FloatToStr(value);
+        const long double back = StrToFloat(text);
+        char expected[40], got[40];
+        std::snprintf(expected, sizeof expected, "%.14Le", static_cast<long double>(value));
+        std::snprintf(got, sizeof got, "%.14Le", back);
+        ASSERT_STREQ(got, expected) << text.toStdString();
+    }
 }
 
 }  // namespace
