@@ -26,10 +26,13 @@ QPushButton* divider(QWidget* parent, const QString& name, bool vertical)
     bar->setFlat(true);
     bar->setEnabled(false);
     bar->setFocusPolicy(Qt::NoFocus);
-    if (vertical)
+    if (vertical) {
         bar->setFixedWidth(6);
-    else
+        bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    } else {
         bar->setFixedHeight(6);
+        bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
     bar->setStyleSheet(QStringLiteral("background-color: #8a8a8a; border: none;"));
     return bar;
 }
