@@ -5,7 +5,7 @@ BUILD ?= build
 PACKAGES := qt6-base-dev qt6-charts-dev libgtest-dev libbenchmark-dev cmake g++ make
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build configure deps bench clean
+.PHONY: run test build configure deps bench check-sanitize clean
 
 run: build
 	./$(BUILD)/velmora
@@ -31,6 +31,17 @@ deps:
 	    echo "Missing packages. Install them with:"; echo "  sudo apt-get install -y $$missing"; exit 1; \
 	  fi; \
 	fi
+
+# The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_BUILD ?= build-sanitize
+check-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

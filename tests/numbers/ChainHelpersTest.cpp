@@ -60,7 +60,8 @@ TEST(TrapezoidIntegration, MatchesThePerStateSumsAndRoundsToFourDecimals)
     EXPECT_EQ(integrals[2], RoundTo(static_cast<long double>(double(10.0L / 999)) * sum, -4));
     EXPECT_NEAR(integrals[2], 1 - std::exp(-10.0), 1e-3);
 
-    const std::vector<double> none = TrapezoidIntegration::Integrals(0, 1, values);
+    auto one = [](double, std::vector<double>& r) { r[1] = 1.0; };
+    const std::vector<double> none = TrapezoidIntegration::Integrals(0, 1, one);
     EXPECT_EQ(none[1], 0.0);
 }
 
