@@ -2,10 +2,10 @@
 # Both first install what a fresh Debian 12 machine lacks, then configure and build.
 
 BUILD ?= build
-PACKAGES := qt6-base-dev qt6-charts-dev libgtest-dev libbenchmark-dev cmake g++ make
+PACKAGES := qt6-base-dev qt6-charts-dev libgtest-dev libbenchmark-dev cmake g++ make clang libclang-rt-14-dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build configure deps bench check-sanitize clean
+.PHONY: run test build configure deps bench check-sanitize fuzz clean
 
 run: build
 	./$(BUILD)/velmora
@@ -42,6 +42,19 @@ check-sanitize: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Each fuzzer for a bounded time (FUZZ_SECONDS each) from the seed corpus in the repository.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS := numbers
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	for f in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$f && \
+	  QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f \
+	    -max_total_time=$(FUZZ_SECONDS) -timeout=30 -rss_limit_mb=2048 -max_len=256 -print_final_stats=1 || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD)
