@@ -46,7 +46,7 @@ check-sanitize: deps
 # Each fuzzer for a bounded time (FUZZ_SECONDS each) from the seed corpus in the repository.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS := numbers
+FUZZERS := numbers series parallel series_parallel parallel_series
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
