@@ -1,0 +1,71 @@
+#include "parallel/ParallelStructure.h"
+
+#include "numbers/CriticalTimeSearch.h"
+#include "numbers/NumberRules.h"
+
+#include <cmath>
+#include <limits>
+
+ParallelStructure::ParallelStructure(const std::vector<std::vector<double>>& intensities,
+                                     const std::vector<double>& fractions, int kinds, int states,
+                                     long double elements)
+    : kinds_(kinds > 0 ? kinds : 0), states_(states > 0 ? states : 0)
+{
+    // One state's intensities lie side by side, so a product runs through memory in order.
+    lambdas_.resize(static_cast<size_t>(states_) * kinds_);
+    exponents_.resize(kinds_);
+    for (int k = 1; k <= kinds_; ++k) {
+        exponents_[k - 1] = Store(elements * fractions.at(k));
+        for (int s = 0; s < states_; ++s)
+            lambdas_[static_cast<size_t>(s) * kinds_ + k - 1] = intensities.at(k).at(s);
+    }
+}
+
+long double ParallelStructure::Unreliability(int state, double t) const
+{
+    const double* lambda = lambdas_.data() + static_cast<size_t>(state) * kinds_;
+    long double product = 1.0L;
+    for (int k = 0; k < kinds_; ++k) {
+        const double factor = Store(1.0L - Exp(-static_cast<long double>(lambda[k]) * t));
+        product = Power(factor, exponents_[k]) * product;
+    }
+    return product;
+}
+
+double ParallelStructure::Reliability(int state, double t) const
+{
+    return RoundTo(1.0L - Unreliability(state, t), -4);
+}
+
+void ParallelStructure::Reliabilities(double t, std::vector<double>& values) const
+{
+    for (int s = 1; s < states_; ++s)
+        values[s] = Reliability(s, t);
+}
+
+bool ParallelStructure::riskNeverFalls() const
+{
+    // Each factor grows with the time and lies in [0, 1]; raised to a power that is not negative
+    // it grows too, and so does the product.
+    for (double e : exponents_)
+        if (!(e >= 0))
+            return false;
+    return true;
+}
+
+std::optional<double> ParallelStructure::CriticalTime(int state, double permittedRisk) const
+{
+    // The loop compares the product itself, in extended precision, with the permitted risk; the
+    // search compares doubles. This keeps each comparison's outcome and the order of the values.
+    const double below = std::nextafter(permittedRisk, -std::numeric_limits<double>::infinity());
+    auto risk = [&](double tau) -> double {
+        const long double product = Unreliability(state, tau);
+        if (product >= permittedRisk)
+            return permittedRisk;
+        return std::fmin(Store(product), below);
+    };
+    // A risk that can fall again (a kind counted negatively) leaves the loop no shortcut.
+    if (!riskNeverFalls())
+        return CriticalTimeSearch::FindStepByStep(0.1L, CriticalTimeSearch::Report::ReachedTime, permittedRisk, risk);
+    return CriticalTimeSearch::Find(0.1L, CriticalTimeSearch::Report::ReachedTime, permittedRisk, risk);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+// The elements of a parallel system, kind by kind: the system has left the state subset
+// {s, ..., z} once every element has, so its unreliability in state s at time t is
+//
+//     P(s, t) = product over the kinds k of [1 - exp(-lambda_k(s) t)]^(n q_k).
+//
+// Each factor and each exponent is stored as a double, the product is kept in extended
+// precision, and the kinds are multiplied in their order, so every caller (the reliability
+// grid, the integration nodes, the risk, the plots) gets the very same numbers.
+class ParallelStructure {
+public:
+    // intensities[k][s] and fractions[k] as the window keeps them (index 0 unused), for the kinds
+    // 1 ... kinds and the states 0 ... states - 1; `elements` is n read as a real.
+    ParallelStructure(const std::vector<std::vector<double>>& intensities, const std::vector<double>& fractions,
+                      int kinds, int states, long double elements);
+
+    int kinds() const { return kinds_; }
+    int topState() const { return states_ - 1; }
+
+    // n q_k as it is stored for the exponent of kind k (1 ... kinds).
+    double exponent(int kind) const { return exponents_[kind - 1]; }
+
+    // The product P(s, t); it is also the risk function of the critical state s.
+    long double Unreliability(int state, double t) const;
+
+    // R(t, s) = 1 - P(s, t) rounded to 4 decimals, as the reliability grid shows it.
+    double Reliability(int state, double t) const;
+
+    // R(t, s) for every state s = 1 ... z into values[s], one pass over the kinds per state.
+    void Reliabilities(double t, std::vector<double>& values) const;
+
+    // The first time of the grid 0.1, 0.2, ... (accumulated as the step-by-step loop does) at
+    // which the risk of the critical state reaches the permitted risk, or nothing when a hundred
+    // million steps do not reach it.
+    std::optional<double> CriticalTime(int state, double permittedRisk) const;
+
+private:
+    bool riskNeverFalls() const;
+
+    int kinds_;
+    int states_;
+    std::vector<double> lambdas_;    // state by state: lambdas_[s * kinds_ + k - 1]
+    std::vector<double> exponents_;  // n q_k, kind 1 first
+};
