@@ -163,6 +163,20 @@ void Run(const std::function<QWidget*()>& makeWindow, const uint8_t* data, size_
             grids << grid;
     const QList<QPushButton*> buttons = byName<QPushButton>(window.get());
 
+    // The seed generator (seed.py) addresses controls by their place in these sorted lists.
+    static const bool listControls = !qEnvironmentVariableIsEmpty("VELMORA_FUZZ_CONTROLS");
+    if (listControls) {
+        auto list = [](const char* kind, const auto& controls) {
+            for (const auto* control : controls)
+                std::printf("%s %s\n", kind, control->objectName().toUtf8().constData());
+        };
+        list("field", fields);
+        list("box", boxes);
+        list("grid", grids);
+        list("button", buttons);
+        std::exit(0);
+    }
+
     Bytes bytes(data, size);
     MessageCatcher catcher;
     for (int action = 0; action < 64 && !bytes.done(); ++action) {
