@@ -1,8 +1,118 @@
 #pragma once
+#include "series/ModuleArrays.h"
+
 #include <QWidget>
 
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class StringGrid;
+
+// The series system window: N elements of k kinds in series, each with the states 0 … z. The
+// layout button lays out the intensity table, "Počítej" checks everything and runs the chain
+// that fills the result grids and draws the three curves of the chart window.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
+
+    // Inputs.
+    QLineEdit* PocetPrvku;      // N, number of elements
+    QLineEdit* PocetDruhu;      // k, number of element kinds
+    QLineEdit* u;               // number of states, z = u − 1
+    QLineEdit* cas;             // t
+    QLineEdit* KritStav;        // c, critical state
+    QLineEdit* PovoleneRiziko;  // p, permitted risk
+    QLineEdit* CasKresli;       // range of the time axis
+    QLineEdit* StavKresli;      // s*, the plotted state
+    QCheckBox* VolbaIntenzit;   // intensities typed as a^(u-b)
+    StringGrid* tabulka;        // per kind: count, a, b
+    StringGrid* Tab2;           // per kind: one intensity per transition, then the count
+
+    // Results.
+    StringGrid* Rn;
+    StringGrid* LimRn;
+    StringGrid* MTab;
+    StringGrid* MSTab;
+    StringGrid* FunkceRizika;
+    QLineEdit* KritCas;
+
+    QPushButton* Button1;  // Zpět
+    QPushButton* Button2;  // the table layout
+    QPushButton* Button3;  // Počítej
+    QPushButton* Button4;  // Vymaž intenzity
+
+    // Captions: the title, the two input headings, the field labels and the result headings.
+    QLabel* StaticText1;  // Sériový systém
+    QLabel* Label1;       // Zadejte parametry systému
+    QLabel* Label2;       // Počet prvků
+    QLabel* Label3;       // Počet druhů prvků
+    QLabel* Label4;       // Počet stavů
+    QLabel* Label5;       // Čas
+    QLabel* Label6;       // Kritický stav
+    QLabel* Label7;       // Povolené riziko
+    QLabel* Label8;       // Zadejte parametry pro vykreslení
+    QLabel* Label9;       // Rozsah časové osy
+    QLabel* Label10;      // Stav systému
+    QLabel* Label11;      // Spolehlivostní funkce
+    QLabel* Label12;      // Limitní spolehlivostní funkce
+    QLabel* Label13;      // Střední doba setrvání prvku v jednotlivých stavech
+    QLabel* Label14;      // Střední doba setrvání systému v jednotlivých stavech
+    QLabel* Label15;      // Kritický čas
+    QLabel* Label16;      // Funkce rizika
+
+    // Handlers; each runs guarded, so calling one is the same as clicking its button.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+    // The steps of the computation chain, in the chain's order.
+    void SpopocitejQ();
+    void VytvorIntenzity();
+    void SpolehlivostniFunkce();
+    void LimitniSpolehlivostniFunkce();
+    void StredniDobaPrvku();
+    void StredniDobaSystemu();
+    void Riziko();
+    void Kresli();
+
+    // The series module: alive as long as the window, index 0 of kinds and states unused.
+    bool IntensitiesReady = false;
+    RealArray KindFractions;         // q[1..k]
+    long long KindCountSum = 0;      // n_1 + … + n_k
+    RealTable Intensities;           // λ[1..k][1..z]
+    RealTable WeightedIntensities;   // Λ[1..k][1..z]
+    RealArray SystemIntensities;     // Λ[0..z], Λ(0) = 0
+    int DominantKind = 0;            // d, the reference kind of the limit function
+    RealArray LimitIntensities;      // L[1..z]
+    RealTable ElementSojournTimes;   // M[1..k][1..z]
+    RealArray SystemSojournTimes;    // MS[1..z]
+
+private:
+    void createInputs();
+    void createResults();
+    QGridLayout* inputArea();
+    QGridLayout* plotArea();
+    QGridLayout* resultArea();
+    void arrange();
+
+    void layOutTable();
+    void layOutPowerForm(int kinds);
+    void layOutStateForm(int kinds, int states);
+    void compute();
+    void requirePlotInputs();
+    void requireNumericCells(int kinds, int states);
+    void requirePositiveIntensities(int kinds, int states);
+    void requireFieldsNotNegative();
+    void runChain();
+
+    StringGrid* countGrid() const;
+    int countColumn(int states) const;
+    double plotRange() const;
+    bool criticalStateAccepted(int critical, int states);
+    void writeRiskGrid(int critical);
+    void plotCurve(int series, double range, double (*value)(double, double), double intensity);
 };
