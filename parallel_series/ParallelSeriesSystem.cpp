@@ -1,0 +1,68 @@
+#include "parallel_series/ParallelSeriesSystem.h"
+
+#include "numbers/NumberRules.h"
+
+ParallelSeriesSystem::ParallelSeriesSystem(const Unit5Data& data, int kinds, int states, int subsystems,
+                                           int elements)
+    : kinds_(kinds > 0 ? kinds + 1 : 1), rows_(1), states_(states), subsystems_(subsystems), elements_(elements)
+{
+    int row = 0;
+    for (int i = 1; i <= this->kinds(); ++i) {
+        Kind& kind = kinds_[i];
+        kind.elementKinds = data.ElementKindCounts.at(i);
+        kind.firstRow = row;
+        kind.fraction = data.SubsystemFractions.at(i);
+        kind.subsystemCount = Store(static_cast<long double>(subsystems) * kind.fraction);
+        for (int j = 1; j <= kind.elementKinds; ++j) {
+            ++row;
+            Row entry;
+            entry.intensities = data.Intensities.at(row).data();
+            entry.fraction = data.ElementFractions.at(i).at(j);
+            entry.elementCount = Store(static_cast<long double>(elements) * entry.fraction);
+            rows_.push_back(entry);
+        }
+    }
+}
+
+double ParallelSeriesSystem::elementFraction(int kind, int elementKind) const
+{
+    return rows_[firstRow(kind) + elementKind].fraction;
+}
+
+double ParallelSeriesSystem::elementCount(int kind, int elementKind) const
+{
+    return rows_[firstRow(kind) + elementKind].elementCount;
+}
+
+double ParallelSeriesSystem::Reliability(double t, int state) const
+{
+    double reliability = 1.0;
+    for (size_t i = 1; i < kinds_.size(); ++i) {
+        const Kind& kind = kinds_[i];
+        double product = 1.0;
+        for (int row = kind.firstRow + 1; row <= kind.firstRow + kind.elementKinds; ++row) {
+            const Row& entry = rows_[row];
+            const double base = Store(1.0L - Exp(-(static_cast<long double>(entry.intensities[state]) * t)));
+            product = Store(product * Power(base, entry.elementCount));
+        }
+        const double base = Store(1.0L - product);
+        reliability = Store(reliability * Power(base, kind.subsystemCount));
+    }
+    return reliability;
+}
+
+QString ParallelSeriesSystem::Formula(int state) const
+{
+    QString text;
+    for (size_t i = 1; i < kinds_.size(); ++i) {
+        const Kind& kind = kinds_[i];
+        text += QStringLiteral("[1-");
+        for (int row = kind.firstRow + 1; row <= kind.firstRow + kind.elementKinds; ++row) {
+            const Row& entry = rows_[row];
+            text += QStringLiteral("(1-exp(-") + FloatToStr(RoundTo(entry.intensities[state], -2)) +
+                    QStringLiteral("*t))") + QStringLiteral("^") + FloatToStr(entry.elementCount);
+        }
+        text += QStringLiteral("]^") + FloatToStr(kind.subsystemCount);
+    }
+    return text;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The parallel-series system as the window's arrays describe it: k subsystems in series, each of
+// n elements in parallel; a subsystem kinds, kind i with m_i element kinds on the intensity-table
+// rows o_i + 1 ... o_i + m_i.
+//
+// Built once per step from the module arrays; the counts n*p_ij and k*q_i are formed here once,
+// so evaluating the reliability at many times repeats only the exp and Power work.
+#include "parallel_series/Unit5Data.h"
+
+#include <QString>
+
+#include <vector>
+
+class ParallelSeriesSystem {
+public:
+    ParallelSeriesSystem(const Unit5Data& data, int kinds, int states, int subsystems, int elements);
+
+    int kinds() const { return static_cast<int>(kinds_.size()) - 1; }
+    int states() const { return states_; }  // U: the states 0 ... U - 1
+    int subsystems() const { return subsystems_; }
+    int elements() const { return elements_; }
+
+    int elementKinds(int kind) const { return kinds_[kind].elementKinds; }
+    int firstRow(int kind) const { return kinds_[kind].firstRow; }  // o_i
+    double fraction(int kind) const { return kinds_[kind].fraction; }  // q_i
+    double subsystemCount(int kind) const { return kinds_[kind].subsystemCount; }  // k*q_i
+    double elementFraction(int kind, int elementKind) const;  // p_ij
+    double elementCount(int kind, int elementKind) const;     // n*p_ij
+    double intensity(int kind, int elementKind, int state) const { return intensityOfRow(firstRow(kind) + elementKind, state); }
+    double intensityOfRow(int row, int state) const { return rows_[row].intensities[state]; }
+
+    // R(t, c) = prod_i [1 - prod_j (1 - exp(-lambda_ij(c) t))^(n p_ij)]^(k q_i), every base,
+    // power, product and exponent stored as a double in the order of the formula. Not rounded.
+    double Reliability(double t, int state) const;
+
+    // The formula text of a state: [1-(1-exp(-0,5*t))^2(1-exp(-0,25*t))^1]^3, intensities to
+    // 2 decimals.
+    QString Formula(int state) const;
+
+private:
+    struct Kind {
+        int elementKinds = 0;
+        int firstRow = 0;
+        double fraction = 0;
+        double subsystemCount = 0;
+    };
+    struct Row {
+        const double* intensities = nullptr;
+        double fraction = 0;
+        double elementCount = 0;
+    };
+
+    std::vector<Kind> kinds_;  // index 0 unused
+    std::vector<Row> rows_;    // index 0 unused
+    int states_;
+    int subsystems_;
+    int elements_;
+};
