@@ -1,0 +1,26 @@
+#pragma once
+#include "series_parallel/ModuleArrays.h"
+
+// The product over the row kinds i = 1 ... n of [1 - exp(-rate_i(s)·t)]^(e_i), each base, each
+// exponent and each new product stored as a double.
+//
+// With the row intensities as rates and e_i = k·q_i it is 1 - R(t, s) of the series-parallel
+// system, and so the risk of a critical state; with the intensity ratios of the limit case it is
+// 1 - R'(t, s). The rates are copied per state so that one state's factors lie side by side,
+// which is what the thousand integration nodes walk through.
+class KindProduct {
+public:
+    // byKind[i][s] for i = 1 ... kinds and s = 1 ... states; exponents[i] for i = 1 ... kinds.
+    KindProduct(const RealMatrix& byKind, int kinds, int states, const RealArray& exponents);
+
+    // The product for state s (1 ... states) at time t.
+    double at(int state, double t) const;
+
+private:
+    int kinds_;
+    RealMatrix byState_;  // byState_[s][i]
+    RealArray exponents_;
+};
+
+// e_i = k·q_i as the product stores it, i = 1 ... kinds.
+RealArray KindExponents(int rows, const RealArray& rowFractions, int kinds);

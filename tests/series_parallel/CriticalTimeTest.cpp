@@ -1,0 +1,142 @@
+// The critical-time search on the window's own risk function, against the loop it stands for.
+#include "numbers/CriticalTimeSearch.h"
+#include "numbers/Errors.h"
+#include "numbers/NumberRules.h"
+#include "series_parallel/CriticalTime.h"
+#include "series_parallel/KindProduct.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <cstdio>
+#include <string>
+#include <random>
+
+namespace {
+
+using Report = CriticalTimeSearch::Report;
+
+// The risk of one state: rates[i] are the row intensities of the critical state.
+KindProduct riskOf(const std::vector<double>& rates, const RealArray& exponents)
+{
+    const int kinds = int(rates.size());
+    RealMatrix byKind(kinds + 1, RealArray(2, 0.0));
+    for (int i = 1; i <= kinds; ++i)
+        byKind[i][1] = rates[i - 1];
+    return KindProduct(byKind, kinds, 1, exponents);
+}
+
+// The end of a search as text: the time to the last bit, "none", or the fault that ended it.
+// (Kept out of the test bodies: GCC 12 at -O1 and above drops the initialisation of a local
+// std::optional<double> assigned in a try block of a gtest loop, so a skipped assignment would
+// show the previous case's time.)
+std::string outcomeOf(const std::function<std::optional<double>()>& search)
+{
+    try {
+        const std::optional<double> time = search();
+        if (!time)
+            return "none";
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", *time);
+        return text;
+    } catch (const EMathError& error) {
+        return std::string("fault: ") + error.what();
+    }
+}
+
+std::optional<double> literalLoop(double p, const KindProduct& product, long long maxSteps)
+{
+    return CriticalTimeSearch::FindStepByStep(0.001L, Report::NextTime, p,
+                                              [&](double tau) { return product.at(1, tau); }, maxSteps);
+}
+
+TEST(SeriesParallelCriticalTime, EqualsTheLiteralLoopOnRandomSystems)
+{
+    std::mt19937_64 random(20240611);
+    std::uniform_int_distribution<int> kindCount(1, 4), rowCount(1, 5), extraRows(0, 3);
+    std::uniform_real_distribution<double> rate(0.2, 6.0), unit(0.0, 1.0);
+    int found = 0, missed = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        const int kinds = kindCount(random);
+        std::vector<double> rates;
+        std::vector<int> rows;
+        int k = 0;
+        for (int i = 0; i < kinds; ++i) {
+            rates.push_back(Store(StrToFloat(FloatToStr(RoundTo(rate(random), -2)))));
+            rows.push_back(rowCount(random));
+            k += rows.back();
+        }
+        k += extraRows(random);  // rows of no kind here make the exponents k·(r/k), not always whole
+        RealArray fractions(kinds + 1, 0.0);
+        for (int i = 1; i <= kinds; ++i)
+            fractions[i] = Store(Divide(rows[i - 1], k));
+        const KindProduct product = riskOf(rates, KindExponents(k, fractions, kinds));
+        // Risks near the ends and in between, and one the product reaches exactly at a grid time.
+        double p = trial % 10 == 0 ? product.at(1, 0.001 * (trial + 1)) : unit(random) * 0.999 + 0.0005;
+        if (trial % 10 == 5)
+            p = 1e-9;
+        const long long maxSteps = trial % 7 == 0 ? 300 : 60000;
+        const std::optional<double> fast = CriticalTimeOf(p, [&](double tau) { return product.at(1, tau); }, maxSteps);
+        const std::optional<double> literal = literalLoop(p, product, maxSteps);
+        ASSERT_EQ(fast.has_value(), literal.has_value()) << "trial " << trial;
+        if (literal) {
+            ASSERT_EQ(*fast, *literal) << "trial " << trial;
+            ++found;
+        } else {
+            ++missed;
+        }
+    }
+    EXPECT_GT(found, 200);
+    EXPECT_GT(missed, 5);
+}
+
+TEST(SeriesParallelCriticalTime, AHundredMillionStepsOfTheLargestSystemTakeUnderASecond)
+{
+    // 1000 kinds whose risk stays far below the permitted one for all 100,000,000 steps.
+    const int kinds = 1000;
+    std::vector<double> rates(kinds, 1e-9);
+    const RealArray exponents(kinds + 1, 1.0);
+    const KindProduct product = riskOf(rates, exponents);
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<double> result = CriticalTimeOf(0.5, [&](double tau) { return product.at(1, tau); });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(result.has_value());
+    EXPECT_LT(seconds, 1.0);
+
+    // And one that is reached late, near the end of the budget: the product of 1000 factors
+    // (1 - e^(-0,00001τ))^0,001 is 1 - e^(-0,00001τ).
+    const KindProduct late = riskOf(std::vector<double>(kinds, 1e-5), RealArray(kinds + 1, 0.001));
+    const double p = late.at(1, 99999.0);
+    const std::optional<double> time = CriticalTimeOf(p, [&](double tau) { return late.at(1, tau); });
+    ASSERT_TRUE(time.has_value());
+    EXPECT_NEAR(*time, 99999.001, 0.01);
+}
+
+TEST(SeriesParallelCriticalTime, NegativeRowIntensitiesEndWhereTheLoopEnds)
+{
+    // A negative element count can make a row intensity negative: the base 1 - e^(|Λ|τ) is then
+    // negative and grows without bound. With an even exponent the risk still grows past p; with
+    // an odd one it stays negative until the power overflows, which ends the loop with the fault.
+    const struct {
+        double rate, exponent, p;
+    } cases[] = {
+        {-2.0, 2.0, 0.5}, {-0.5, 4.0, 0.9}, {-30.0, 1.0, 0.5}, {-30.0, 3.0, 0.2}, {-30.0, 2.5, 0.3},
+    };
+    for (const auto& c : cases) {
+        const KindProduct product = riskOf({c.rate}, {0.0, c.exponent});
+        const std::string fast =
+            outcomeOf([&] { return CriticalTimeOf(c.p, [&](double tau) { return product.at(1, tau); }); });
+        const std::string literal = outcomeOf([&] { return literalLoop(c.p, product, CriticalTimeSearch::kMaxSteps); });
+        EXPECT_EQ(fast, literal) << c.rate << " " << c.exponent;
+    }
+}
+
+TEST(SeriesParallelCriticalTime, ANegativeExponentFaultsAtTheFirstEvaluation)
+{
+    const KindProduct product = riskOf({0.5}, {0.0, -1.0});
+    EXPECT_THROW(CriticalTimeOf(2.0, [&](double tau) { return product.at(1, tau); }), EZeroDivide);
+    EXPECT_THROW(literalLoop(2.0, product, 1000), EZeroDivide);
+}
+
+}  // namespace
