@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +66,8 @@ StringGrid* resultGrid(QWidget* parent, const QString& name, int columns, int ro
 
 void addField(QGridLayout* grid, int row, int column, QLabel* label, QLineEdit* edit)
 {
+    if (column > 0)
+        label->setContentsMargins(12, 0, 0, 0);
     grid->addWidget(label, row, column * 2);
     grid->addWidget(edit, row, column * 2 + 1);
 }
@@ -134,6 +137,8 @@ void TForm2::createResults()
     Rn = resultGrid(this, QStringLiteral("Rn"), 3, 2, 350, 150);
     LimRn = resultGrid(this, QStringLiteral("LimRn"), 4, 2, 460, 150);
     MTab = resultGrid(this, QStringLiteral("MTab"), 4, 10, 460, 130, 1, true);
+    // Element times are shown unrounded, fifteen digits wide.
+    MTab->horizontalHeader()->setDefaultSectionSize(140);
     MSTab = resultGrid(this, QStringLiteral("MSTab"), 5, 2, 460, 74);
     FunkceRizika = resultGrid(this, QStringLiteral("FunkceRizika"), 2, 2, 240, 74);
     KritCas = MakeEdit(this, QStringLiteral("KritCas"));
@@ -145,6 +150,8 @@ void TForm2::createResults()
 QGridLayout* TForm2::inputArea()
 {
     auto* area = new QGridLayout();
+    area->setHorizontalSpacing(8);
+    area->setColumnMinimumWidth(2, 110);
     area->addWidget(Label1, 0, 0, 1, 4);
     addField(area, 1, 0, Label2, PocetPrvku);
     addField(area, 2, 0, Label3, PocetDruhu);
@@ -164,6 +171,7 @@ QGridLayout* TForm2::inputArea()
 QGridLayout* TForm2::plotArea()
 {
     auto* area = new QGridLayout();
+    area->setHorizontalSpacing(8);
     area->addWidget(Label8, 0, 0, 1, 4);
     addField(area, 1, 0, Label9, CasKresli);
     addField(area, 1, 1, Label10, StavKresli);
@@ -202,7 +210,7 @@ void TForm2::arrange()
     window->addLayout(left, 1, 0);
     window->addLayout(resultArea(), 1, 1);
     window->addWidget(Button1, 2, 1, Qt::AlignRight);
-    window->setColumnMinimumWidth(0, 480);
+    window->setColumnMinimumWidth(0, 500);
     window->setHorizontalSpacing(24);
 }
 

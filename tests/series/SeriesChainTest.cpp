@@ -150,15 +150,16 @@ TEST_F(SeriesChain, ResultsAreRoundedToFourDecimalsButTheElementTimesAreNot)
     EXPECT_EQ(driver->text("KritCas"), "0,8531");
 }
 
-TEST_F(SeriesChain, TimeTypedWithDecimalsIsCopiedIntoTheHeaders)
+TEST_F(SeriesChain, TimeIsCopiedIntoTheHeadersAsTyped)
 {
     layOutExample();
-    driver->type("cas", "2,5");
+    driver->type("cas", "2,50");
     EXPECT_EQ(driver->press("Button3"), QStringList());
-    EXPECT_EQ(driver->row("Rn", 0), (QStringList{"Stav", "Čas t", "Čas t= 2,5"}));
-    EXPECT_EQ(driver->row("LimRn", 1), (QStringList{"0", "1", "1", "2,5"}));
+    EXPECT_EQ(driver->row("Rn", 0), (QStringList{"Stav", "Čas t", "Čas t= 2,50"}));
+    EXPECT_EQ(driver->row("LimRn", 0), (QStringList{"Stav", "Čas t", "Čas t= 2,50", "T"}));
+    EXPECT_EQ(driver->row("LimRn", 1), (QStringList{"0", "1", "1", "2,50"}));
     EXPECT_EQ(driver->cell("LimRn", 3, 3), "5");
-    EXPECT_EQ(driver->cell("FunkceRizika", 0, 1), "pro čas t= 2,5");
+    EXPECT_EQ(driver->cell("FunkceRizika", 0, 1), "pro čas t= 2,50");
 }
 
 TEST_F(SeriesChain, TwoStatesAndResultGridsThatAreNotClearedBeforeTheyAreRefilled)

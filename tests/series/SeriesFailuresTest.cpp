@@ -169,6 +169,23 @@ TEST_F(SeriesFailures, TheRiskStepOnItsOwnRefusesACriticalStateBelowZero)
     EXPECT_TRUE(WindowDriver::points("Series3").isEmpty());
 }
 
+// One state has no transitions: the chain runs over no states at all, refuses the critical
+// state 1 and ends where the plotted state 0,5 is read as an integer.
+TEST_F(SeriesFailures, ASystemOfOneStateComputesNothingAndStopsAtThePlottedState)
+{
+    typeFields(exampleFields());
+    typeFields({{"u", "1"}, {"StavKresli", "0,5"}});
+    EXPECT_EQ(driver->press("Button2"), QStringList());
+    EXPECT_EQ(driver->row("Tab2", 0), (QStringList{"", "Počet prvků"}));
+    driver->typeRows("Tab2", {{"6"}, {"4"}});
+    EXPECT_EQ(driver->press("Button3"), (QStringList{Msg::CriticalUnreachable, "'0,5' is not a valid integer value."}));
+    EXPECT_EQ(driver->rowCount("Rn"), 2);
+    EXPECT_EQ(driver->row("LimRn", 1), (QStringList{"0", "1", "1", "2"}));
+    EXPECT_EQ(driver->columnCount("MTab"), 1);
+    EXPECT_EQ(driver->columnCount("MSTab"), 1);
+    EXPECT_TRUE(curvesEmpty());
+}
+
 TEST_F(SeriesFailures, APlotOfAMillionPointsIsDrawnAndOneMoreIsRefused)
 {
     layOutExample();
