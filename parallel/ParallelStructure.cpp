@@ -14,8 +14,13 @@ ParallelStructure::ParallelStructure(const std::vector<std::vector<double>>& int
     // One state's intensities lie side by side, so a product runs through memory in order.
     lambdas_.resize(static_cast<size_t>(states_) * kinds_);
     exponents_.resize(kinds_);
+    wholeExponent_.resize(kinds_);
+    integerExponent_.resize(kinds_);
     for (int k = 1; k <= kinds_; ++k) {
-        exponents_[k - 1] = Store(elements * fractions.at(k));
+        const double e = Store(elements * fractions.at(k));
+        exponents_[k - 1] = e;
+        wholeExponent_[k - 1] = std::floor(e) == e && std::fabs(e) <= 2147483647.0;
+        integerExponent_[k - 1] = wholeExponent_[k - 1] ? static_cast<int>(e) : 0;
         for (int s = 0; s < states_; ++s)
             lambdas_[static_cast<size_t>(s) * kinds_ + k - 1] = intensities.at(k).at(s);
     }
@@ -27,7 +32,9 @@ long double ParallelStructure::Unreliability(int state, double t) const
     long double product = 1.0L;
     for (int k = 0; k < kinds_; ++k) {
         const double factor = Store(1.0L - Exp(-static_cast<long double>(lambda[k]) * t));
-        product = Power(factor, exponents_[k]) * product;
+        const long double power =
+            wholeExponent_[k] ? IntPower(factor, integerExponent_[k]) : Power(factor, exponents_[k]);
+        product = power * product;
     }
     return product;
 }

@@ -44,4 +44,8 @@ private:
     int states_;
     std::vector<double> lambdas_;    // state by state: lambdas_[s * kinds_ + k - 1]
     std::vector<double> exponents_;  // n q_k, kind 1 first
+    // Power with a whole exponent is IntPower by definition; which exponents are whole is known
+    // once per kind, so no evaluation tests it again.
+    std::vector<char> wholeExponent_;
+    std::vector<int> integerExponent_;
 };

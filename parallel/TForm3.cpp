@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,8 +125,11 @@ void TForm3::buildLayout()
         const int row = 1 + index / 2, column = 2 * (index % 2);
         inputs->addWidget(MakeLabel(this, QString::fromLatin1(entry.labelName), entry.caption), row, column);
         inputs->addWidget(entry.field, row, column + 1);
+        entry.field->setMinimumWidth(110);
         ++index;
     }
+    inputs->setColumnStretch(1, 1);
+    inputs->setColumnStretch(3, 1);
     inputs->addWidget(VolbaIntenzit, 5, 0, 1, 4);
     inputs->addWidget(Button2, 6, 0, 1, 2);
     inputs->addWidget(Button4, 6, 2, 1, 2);
@@ -160,8 +164,13 @@ void TForm3::buildLayout()
     for (const auto& entry : grids) {
         results->addWidget(entry.caption);
         results->addWidget(entry.grid);
-        entry.grid->setMinimumSize(520, entry.height);
+        entry.grid->setMinimumSize(620, entry.height);
     }
+    // The formula columns get the room the formulas of a small system need.
+    Rn->setColumnWidth(1, 330);
+    LimRn->setColumnWidth(1, 250);
+    FunkceRizika->setColumnWidth(1, 330);
+    MTab->horizontalHeader()->setDefaultSectionSize(130);
     auto* critical = new QHBoxLayout();
     critical->addWidget(Label18);
     critical->addWidget(KritCas);

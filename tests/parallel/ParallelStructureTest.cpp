@@ -58,7 +58,9 @@ System randomSystem(std::mt19937& random)
     int elements = 0;
     for (int k = 1; k <= system.kinds; ++k)
         elements += counts[k] = pick(1, 5);
-    system.elements = elements;
+    // Now and then n differs from the counts, so that the exponents n q_k are not whole and
+    // Power goes through exp and ln.
+    system.elements = elements + (pick(0, 3) == 0 ? 0.5L : 0.0L);
     system.intensities.assign(system.kinds + 1, std::vector<double>(system.states, 0.0));
     system.fractions.assign(system.kinds + 1, 0.0);
     for (int k = 1; k <= system.kinds; ++k) {

@@ -1,0 +1,147 @@
+// Timings of the parallel window: the whole "Počítej" chain for the largest tables allowed
+// (1000 kinds, 101 states) and for a typical system of 3 kinds, the exp and Power evaluations
+// that the results of the largest chain need, and the critical-time search over a hundred
+// million steps of the grid.
+#include "app/Forms.h"
+#include "app/StringGrid.h"
+#include "app/TForm6.h"
+#include "numbers/NumberRules.h"
+#include "parallel/ParallelStructure.h"
+#include "parallel/TForm3.h"
+
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct Case {
+    int kinds;
+    int states;
+    int range;
+};
+
+constexpr Case kLargest{1000, 101, 10};
+constexpr Case kTypical{3, 4, 20};
+constexpr int kOperationTime = 10;
+constexpr double kTime = 2;
+
+// The intensity of kind k (1 ...) leaving state s (1 ...), as typed into the table.
+QString intensityText(int kind, int state) { return FloatToStr((1 + (kind * 7 + state * 3) % 90) / 100.0L); }
+int countOf(const Case& c, int kind) { return c.kinds == kTypical.kinds ? kind + 1 : 1; }
+
+TForm3* windowFor(const Case& c)
+{
+    if (!Form6)
+        Form6 = new TForm6();
+    auto* window = new TForm3();
+    int elements = 0;
+    for (int kind = 1; kind <= c.kinds; ++kind)
+        elements += countOf(c, kind);
+    window->PocetPrvku->setText(IntToStr(elements));
+    window->PocetDruhu->setText(IntToStr(c.kinds));
+    window->u->setText(IntToStr(c.states));
+    window->cas->setText(FloatToStr(kTime));
+    window->KritStav->setText(QStringLiteral("1"));
+    window->PovoleneRiziko->setText(QStringLiteral("0,5"));
+    window->DobaProvozu->setText(IntToStr(kOperationTime));
+    window->CasKresli->setText(IntToStr(c.range));
+    window->StavKresli->setText(QStringLiteral("1"));
+    window->Button2Click();
+    for (int kind = 1; kind <= c.kinds; ++kind) {
+        for (int state = 1; state < c.states; ++state)
+            window->Tab2->setCell(state, kind, intensityText(kind, state));
+        window->Tab2->setCell(c.states, kind, IntToStr(countOf(c, kind)));
+    }
+    return window;
+}
+
+void RunChain(benchmark::State& state, const Case& c)
+{
+    TForm3* window = windowFor(c);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->Button2Click();
+        state.ResumeTiming();
+        window->Button3Click();
+    }
+    // A chain that stopped early would time less than it should.
+    if (window->IntensitiesReady || window->KritCas->text().isEmpty()) {
+        std::fprintf(stderr, "the chain did not run to its end\n");
+        std::exit(1);
+    }
+    state.counters["KritCas"] = StrToFloat(window->KritCas->text());
+    delete window;
+}
+
+void BM_ChainLargest(benchmark::State& state) { RunChain(state, kLargest); }
+void BM_ChainTypical(benchmark::State& state) { RunChain(state, kTypical); }
+
+// Every exp and Power evaluation that the results of the largest chain need, and nothing else:
+// R at each of the 1000 integration nodes for each state, R at t, the risk at t and at the
+// search's grid times, and the two product curves.
+void BM_EvaluationsLargest(benchmark::State& state)
+{
+    const Case& c = kLargest;
+    std::vector<std::vector<double>> lambda(c.states, std::vector<double>(c.kinds + 1));
+    for (int s = 1; s < c.states; ++s)
+        for (int k = 1; k <= c.kinds; ++k)
+            lambda[s][k] = Store(StrToFloat(intensityText(k, s)));
+    const double exponent = 1;
+    const double h = Store(Divide(kOperationTime, 999));
+    std::vector<double> times;
+    double node = 0;
+    for (int j = 0; j < 1000; ++j, node = Store(node + static_cast<long double>(h)))
+        times.push_back(j == 999 ? kOperationTime : node);
+    auto products = [&](const std::vector<double>& at, int first, int last) {
+        long double sink = 0;
+        for (double t : at)
+            for (int s = first; s <= last; ++s) {
+                long double p = 1;
+                for (int k = 1; k <= c.kinds; ++k)
+                    p = Power(Store(1.0L - Exp(-static_cast<long double>(lambda[s][k]) * t)), exponent) * p;
+                sink += p;
+            }
+        return sink;
+    };
+    std::vector<double> plotTimes;
+    for (int x = 0; x < c.range; ++x)
+        plotTimes.push_back(x);
+    const std::vector<double> searchTimes(30, 700.0);
+    for (auto _ : state) {
+        long double sink = products(times, 1, c.states - 1);
+        sink += products({kTime}, 1, c.states - 1);
+        sink += products({kTime}, 1, 1) + products(searchTimes, 1, 1);
+        sink += 2 * products(plotTimes, 1, 1);
+        benchmark::DoNotOptimize(sink);
+    }
+}
+
+// The critical-time search of the largest system when the risk is reached only near the hundred
+// millionth step of 0.1, and when it is never reached.
+void BM_CriticalTimeHundredMillionSteps(benchmark::State& state)
+{
+    const int kinds = kLargest.kinds;
+    std::vector<std::vector<double>> intensities(kinds + 1, std::vector<double>(2, 0.0));
+    std::vector<double> fractions(kinds + 1, Store(Divide(1, kinds)));
+    for (int k = 1; k <= kinds; ++k)
+        intensities[k][1] = 1e-6;
+    const ParallelStructure system(intensities, fractions, kinds, 2, kinds);
+    // (1 - exp(-1e-6 tau))^1000 reaches 0.95 at about tau = 9 880 000, the 98 800 000th step
+    const double permittedRisk = state.range(0) ? 0.95 : 1.5;
+    for (auto _ : state) {
+        auto found = system.CriticalTime(1, permittedRisk);
+        benchmark::DoNotOptimize(found);
+        state.counters["found"] = found ? *found : -1;
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ChainLargest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EvaluationsLargest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ChainTypical)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CriticalTimeHundredMillionSteps)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
