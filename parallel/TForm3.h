@@ -6,6 +6,7 @@
 class ParallelStructure;
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class StringGrid;
@@ -18,6 +19,9 @@ class TForm3 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
+
+    // The time axis of every curve of this window moves in whole time units.
+    static constexpr long double PlotStep = 1.0L;
 
     // "Zpět": hides the window; everything in it stays.
     void Button1Click();
@@ -83,7 +87,11 @@ public:
     std::vector<double> SystemSojournTimes;               // M(u)
 
 private:
-    void buildLayout();
+    void createControls();
+    QLayout* inputGroup();
+    QLayout* plotGroup();
+    QLayout* resultGroup();
+    void arrangeGroups();
     void connectButtons();
 
     void checkLayoutInputs();
