@@ -271,11 +271,10 @@ void TForm2::layOutTable()
     // Set before anything else, so a layout that fails from here on still counts as done.
     IntensitiesReady = true;
     const int kinds = IntOf(PocetDruhu);
-    if (VolbaIntenzit->isChecked()) {
+    if (VolbaIntenzit->isChecked())
         layOutPowerForm(kinds);
-    } else {
-        layOutStateForm(kinds, IntOf(u));
-    }
+    else
+        layOutStateForm(kinds);
 }
 
 void TForm2::layOutPowerForm(int kinds)
@@ -293,11 +292,14 @@ void TForm2::layOutPowerForm(int kinds)
     }
 }
 
-void TForm2::layOutStateForm(int kinds, int states)
+// The state form is shown before the number of states is read, so a count of states that is no
+// integer leaves it shown in its old shape.
+void TForm2::layOutStateForm(int kinds)
 {
-    RequireTableSize(states, kinds);
     Tab2->show();
     tabulka->hide();
+    const int states = IntOf(u);
+    RequireTableSize(states, kinds);
     Tab2->setRowCount(kinds + 1);
     Tab2->setColCount(states + 1);
     Tab2->setCell(states, 0, QStringLiteral("Počet prvků"));

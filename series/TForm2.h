@@ -101,7 +101,7 @@ private:
 
     void layOutTable();
     void layOutPowerForm(int kinds);
-    void layOutStateForm(int kinds, int states);
+    void layOutStateForm(int kinds);
     void compute();
     void requirePlotInputs();
     void requireNumericCells(int kinds, int states);

@@ -173,8 +173,16 @@ TEST_F(SeriesLayout, ALayoutThatFailsAfterItsChecksStillLetsTheComputationRun)
     EXPECT_TRUE(lastBoxCritical());
     EXPECT_FALSE(driver->visible("Tab2"));
 
-    // The hidden table still has its first shape, large enough for the example.
+    // The state form is shown before the number of states is read as an integer.
     driver->type("PocetDruhu", "2");
+    driver->type("u", "3,5");
+    EXPECT_EQ(driver->press("Button2"), QStringList{"'3,5' is not a valid integer value."});
+    EXPECT_TRUE(driver->visible("Tab2"));
+    EXPECT_EQ(driver->columnCount("Tab2"), 5);
+    EXPECT_EQ(driver->cell("Tab2", 0, 1), "");
+
+    // The table still has its first shape, large enough for the example.
+    driver->type("u", "3");
     driver->typeRows("Tab2", exampleRows());
     EXPECT_EQ(driver->press("Button3"), QStringList());
     EXPECT_EQ(driver->cell("Rn", 2, 2), "0,2019");
