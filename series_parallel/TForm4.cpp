@@ -40,7 +40,7 @@ StringGrid* grid(QWidget* parent, const QString& name, int columns, int rows, bo
     auto* table = new StringGrid(parent, name, columns, rows, 0, editable);
     table->setMinimumHeight(90);
     table->setMaximumHeight(170);
-    table->setMinimumWidth(340);
+    table->setMinimumWidth(380);
     table->hide();
     return table;
 }
@@ -160,6 +160,8 @@ void TForm4::layOutControls()
     inputs->addLayout(plotFields);
     inputs->addWidget(Button5);
 
+    for (StringGrid* result : {Rn, LimRn, MTab, MSTab, FunkceRizika})
+        result->setMinimumWidth(520);
     auto* results = new QVBoxLayout();
     for (QWidget* result : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Rn), static_cast<QWidget*>(Label5),
                             static_cast<QWidget*>(LimRn), static_cast<QWidget*>(Label15),
@@ -225,6 +227,14 @@ void TForm4::writePairLabels(StringGrid* table, const QString& kindWord)
             table->setCell(0, ++row, pairLabel(i, kindWord, j));
 }
 
+// Wide enough for labels and short formulas; longer formulas scroll within their cell.
+void TForm4::fitColumns(StringGrid* table)
+{
+    table->resizeColumnsToContents();
+    for (int c = 0; c < table->colCount(); ++c)
+        table->setColumnWidth(c, std::clamp(table->columnWidth(c), 70, 420));
+}
+
 // ---- Buttons --------------------------------------------------------------------------------
 
 void TForm4::Button1Click()
@@ -271,6 +281,7 @@ void TForm4::Button2Click()
         tabulkaRady->setCell(2, 0, QStringLiteral("Počet druhů prvků v řadě"));
         for (int i = 1; i <= n; ++i)
             tabulkaRady->setCell(0, i, NumberedLabel(i, QStringLiteral("druh řady")));
+        fitColumns(tabulkaRady);
     });
 }
 
@@ -298,6 +309,7 @@ void TForm4::Button3Click()
             for (int r = 1; r <= rows; ++r)
                 TabIntenzity->setCell(2, r, u->text());
             writePairLabels(TabIntenzity, QStringLiteral("druh řady"));
+            fitColumns(TabIntenzity);
         } else {
             const int U = states();
             RequireTableSize(U, pairs);
@@ -309,6 +321,7 @@ void TForm4::Button3Click()
                 Tab2Intenzity->setCell(c, 0, TransitionHeader(c));
             Tab2Intenzity->setCell(U, 0, QStringLiteral("Počet prvků"));
             writePairLabels(Tab2Intenzity, QStringLiteral("druh řady"));
+            fitColumns(Tab2Intenzity);
         }
     });
 }

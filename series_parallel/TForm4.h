@@ -112,5 +112,6 @@ private:
     void sizeReliabilityArrays();
     void writeStateColumn(StringGrid* grid);
     void writePairLabels(StringGrid* grid, const QString& kindWord);
+    void fitColumns(StringGrid* grid);
     void plotReliability(const KindProduct& product);
 };

@@ -183,6 +183,7 @@ void TForm4::SpolehlivostniFunkce(double t)
     }
     for (int s = 1; s <= z; ++s)
         Rn->setCell(2, s + 1, FloatToStr(RoundTo(1.0L - product.at(s, t), -4)));
+    fitColumns(Rn);
     plotReliability(product);
 }
 
@@ -254,6 +255,7 @@ void TForm4::LimitniSpolehlivostniFunkce(double t)
             LimRn->setCell(3, row, normalisedTime(row - 1));
         }
         LimRn->setCell(3, 1, cas->text());
+        fitColumns(LimRn);
         PlotPass(kFinePlotStep, plotRange(CasKresli), [&](double x) {
             Form6->AddPoint(2, x, Store(1.0L - Exp(-(dominant * Exp(-static_cast<long double>(x))))));
         });
@@ -277,6 +279,7 @@ void TForm4::LimitniSpolehlivostniFunkce(double t)
         LimRn->setCell(3, 0, QStringLiteral("T"));
     }
     LimRn->setCell(3, 1, cas->text());
+    fitColumns(LimRn);
     PlotPass(kFinePlotStep, plotRange(CasKresli), [&](double x) {
         const int state = IntOf(StavKresli);
         Form6->AddPoint(2, x, RoundTo(1.0L - limit.at(state, x), -4));
@@ -310,6 +313,7 @@ void TForm4::StredniDobaPrvku()
     for (int s = 1; s <= z; ++s)
         MTab->setCell(s, 0, ElementStateHeader(s));
     writePairLabels(MTab, QStringLiteral("řada"));
+    fitColumns(MTab);
 }
 
 void TForm4::StredniDobaSystemu()
@@ -376,6 +380,7 @@ void TForm4::Riziko()
     FunkceRizika->setCell(0, 1, QStringLiteral("pro čas t= ") + cas->text());
     FunkceRizika->setCell(1, 0, formula);
     FunkceRizika->setCell(1, 1, FloatToStr(RoundTo(risk(t), -4)));
+    fitColumns(FunkceRizika);
 
     const double permittedRisk = Store(RealOf(PovoleneRiziko));
     if (const std::optional<double> found = CriticalTimeOf(permittedRisk, risk)) {

@@ -118,6 +118,14 @@ TEST_F(SeriesParallelTest, NoKindsAtAllIsRefusedAfterTheWindowsOwnChecks)
     driver->type("PocetDruhuRad", "-1");
     EXPECT_EQ(driver->press("Button5"),
               QStringList{"Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky."});
+
+    // Nor can a negative count of element kinds, which would put pair rows past the table.
+    SetUp();
+    layOut(twoKinds());
+    driver->typeCell("tabulkaRady", 2, 2, "-1");
+    EXPECT_EQ(driver->press("Button5"),
+              QStringList{"Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky."});
+    EXPECT_FALSE(driver->visible("LimRn"));
 }
 
 TEST_F(SeriesParallelTest, WithOneStateNoWholeStateCanBePlotted)
