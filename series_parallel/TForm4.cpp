@@ -9,6 +9,7 @@
 #include "app/ResultTexts.h"
 #include "app/StringGrid.h"
 #include "app/TForm6.h"
+#include "numbers/Errors.h"
 #include "numbers/NumberRules.h"
 
 #include <QCheckBox>
@@ -43,6 +44,16 @@ StringGrid* grid(QWidget* parent, const QString& name, int columns, int rows, bo
     table->setMinimumWidth(380);
     table->hide();
     return table;
+}
+
+bool IsWholeNumber(const QLineEdit* field)
+{
+    try {
+        IntOf(field);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
 }
 
 // The pair label of the intensity tables and of the element sojourn times:
@@ -311,11 +322,13 @@ void TForm4::Button3Click()
             writePairLabels(TabIntenzity, QStringLiteral("druh řady"));
             fitColumns(TabIntenzity);
         } else {
-            const int U = states();
-            RequireTableSize(U, pairs);
+            // A table too large is refused before anything changes. A number of states that is
+            // no whole number fails where the layout reads it, once the tables have swapped.
+            RequireTableSize(IsWholeNumber(u) ? states() : 0, pairs);
             Tab2Intenzity->show();
             TabIntenzity->hide();
             Tab2Intenzity->setRowCount(int(pairs) + 1);
+            const int U = states();
             Tab2Intenzity->setColCount(U + 1);
             for (int c = 1; c <= U - 1; ++c)
                 Tab2Intenzity->setCell(c, 0, TransitionHeader(c));

@@ -198,6 +198,16 @@ TEST_F(SeriesParallelTest, IntensityTablesAreBoundedInPairRowsAndStates)
     driver->typeCell("tabulkaRady", 2, 2, "400");
     EXPECT_EQ(driver->press("Button3"), QStringList());
     EXPECT_EQ(driver->columnCount("Tab2Intenzity"), 102);
+
+    // A number of states with a fraction fails where it is read, after the tables have swapped.
+    driver->tick("VolbaIntenzit");
+    ASSERT_EQ(driver->press("Button3"), QStringList());
+    driver->tick("VolbaIntenzit", false);
+    driver->type("u", "2,5");
+    EXPECT_EQ(driver->press("Button3"), QStringList{"'2,5' is not a valid integer value."});
+    EXPECT_TRUE(driver->visible("Tab2Intenzity"));
+    EXPECT_FALSE(driver->visible("TabIntenzity"));
+    EXPECT_EQ(driver->columnCount("Tab2Intenzity"), 102);
 }
 
 TEST_F(SeriesParallelTest, ClearingEmptiesTheEntriesOfBothTablesUpToTheirColumns)
