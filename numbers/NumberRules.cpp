@@ -97,6 +97,19 @@ bool parseFloat(const QString& text, long double& value)
     return !std::isinf(value);  // underflow is silent, overflow fails
 }
 
+
+// 10^digit as the stored double nearest to it, formed once per digit: 1/10^(-digit).
+double roundingFactor(int digit)
+{
+    static const double hundredth = Store(Divide(1.0L, IntPower(10.0L, 2)));
+    static const double tenThousandth = Store(Divide(1.0L, IntPower(10.0L, 4)));
+    if (digit == -2)
+        return hundredth;
+    if (digit == -4)
+        return tenThousandth;
+    return Store(Divide(1.0L, IntPower(10.0L, -digit)));
+}
+
 }  // namespace
 
 QChar DecimalSeparator() { return separator; }
@@ -200,7 +213,7 @@ long double Divide(long double a, long double b)
 
 double RoundTo(long double value, int digit)
 {
-    const double factor = Store(Divide(1.0L, IntPower(10.0L, -digit)));
+    const double factor = roundingFactor(digit);
     const double x = Store(value);
     const long double quotient = Divide(x, factor);
     // The 64-bit integer range: at or beyond 2^63 in magnitude the conversion is invalid.
