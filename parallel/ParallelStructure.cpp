@@ -26,12 +26,22 @@ ParallelStructure::ParallelStructure(const std::vector<std::vector<double>>& int
     }
 }
 
+namespace {
+
+// exp(-38) is below 2^-54, half the spacing of the doubles just below 1, so from there on
+// 1 - exp(-x) is stored as exactly 1 whatever the last digits of exp: the long plots and
+// integrations over times far past the intensities need no exp there.
+constexpr long double kFactorIsOne = 38;
+
+}  // namespace
+
 long double ParallelStructure::Unreliability(int state, double t) const
 {
     const double* lambda = lambdas_.data() + static_cast<size_t>(state) * kinds_;
     long double product = 1.0L;
     for (int k = 0; k < kinds_; ++k) {
-        const double factor = Store(1.0L - Exp(-static_cast<long double>(lambda[k]) * t));
+        const long double exponentOfExp = static_cast<long double>(lambda[k]) * t;
+        const double factor = exponentOfExp >= kFactorIsOne ? 1.0 : Store(1.0L - Exp(-exponentOfExp));
         const long double power =
             wholeExponent_[k] ? IntPower(factor, integerExponent_[k]) : Power(factor, exponents_[k]);
         product = power * product;

@@ -91,6 +91,18 @@ TEST_F(ParallelWindowTest, WorkedExampleCurvesOverRangeFive)
     EXPECT_TRUE(Form6->isVisible());
 }
 
+TEST_F(ParallelWindowTest, ReliabilityCurveRoundsToFourDecimalsFirstAndTheRiskOnlyToTwo)
+{
+    // One element with lambda = 2,0028: R(1) = 0,134957, whose 4 decimals 0,135 plot as 0,14, and
+    // r(1) = 0,865043, which plots as 0,87 (0,86 had it been rounded to 0,865 first).
+    typeExample({{"PocetPrvku", "1"}, {"PocetDruhu", "1"}, {"u", "2"}, {"CasKresli", "2"}});
+    layOut();
+    window.typeRows("Tab2", {{"2,0028", "1"}});
+    ASSERT_EQ(compute(), QStringList());
+    EXPECT_EQ(ys("Series1"), (QList<double>{1, 0.14}));
+    EXPECT_EQ(ys("Series3"), (QList<double>{0, 0.87}));
+}
+
 TEST_F(ParallelWindowTest, RangesTheStepsNeverMeetEndBelowTheRange)
 {
     for (const auto& [range, count] : QList<QPair<QString, int>>{{"2,5", 3}, {"0,4", 1}, {"3", 3}}) {

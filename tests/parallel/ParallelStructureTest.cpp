@@ -74,17 +74,26 @@ System randomSystem(std::mt19937& random)
 TEST(ParallelStructure, ProductAndReliabilityFollowTheKindsInOrder)
 {
     std::mt19937 random(7);
-    for (int trial = 0; trial < 50; ++trial) {
+    for (int trial = 0; trial < 300; ++trial) {
         const System system = randomSystem(random);
         const ParallelStructure structure = system.structure();
         std::vector<double> values(system.states, -1.0);
-        const double t = std::uniform_real_distribution<double>(0, 20)(random);
+        // Times far enough out that some factors are 1 exactly, and times short of that.
+        const double t = std::uniform_real_distribution<double>(0, 40)(random);
         structure.Reliabilities(t, values);
         for (int s = 1; s < system.states; ++s) {
             EXPECT_EQ(structure.Unreliability(s, t), system.product(s, t));
             EXPECT_EQ(values[s], RoundTo(1.0L - system.product(s, t), -4));
         }
     }
+}
+
+TEST(ParallelStructure, FactorsSkippedAsExactlyOneAreOneByExpToo)
+{
+    // The product takes 1 - exp(-x) as 1 from x = 38 on without evaluating exp.
+    for (long double x = 38; x < 200; x += 0.00123L)
+        ASSERT_EQ(Store(1.0L - Exp(-x)), 1.0) << static_cast<double>(x);
+    EXPECT_LT(Store(1.0L - Exp(-37.0L)), 1.0);  // the margin below the threshold
 }
 
 TEST(ParallelStructure, CriticalTimeEqualsTheStepByStepLoop)
