@@ -20,6 +20,10 @@ public:
 
     StringGridModel* gridModel() const { return model_; }
 
+protected:
+    // The keyboard enters a grid at its first data cell, as the fixed cells take no typing.
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     StringGridModel* model_;
 };

@@ -89,6 +89,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    Button1->setFocus();  // so the keyboard opens the first structure at once
     CentreOnScreen(this);
 }
 

@@ -38,6 +38,9 @@ void fitAxis(QValueAxis* axis, double low, double high, double least)
         high += least;
     }
     const double interval = tickInterval(high - low, least);
+    // Whole ticks at both ends, so the axis is labelled at its ends too.
+    low = std::floor(low / interval + 1e-9) * interval;
+    high = std::ceil(high / interval - 1e-9) * interval;
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0.0);
     axis->setTickInterval(interval);

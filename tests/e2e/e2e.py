@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""The program tried as a new user would: the real velmora under Xvfb, driven with xdotool.
+
+From the main window it opens each system window, types a small system, lays out the intensity
+table, types it, computes, and checks that the results appeared by comparing the screenshot of
+the window's result area with the one taken before the computation. It fails when a message box
+appears instead of results. Screenshots of every window and of the chart window are left in the
+output folder.
+
+    e2e.py VELMORA_EXECUTABLE OUTPUT_FOLDER
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+DISPLAY = ":%d" % (90 + os.getpid() % 9)
+
+
+def run(*args, check=True):
+    return subprocess.run(list(args), env=ENV, capture_output=True, text=True, check=check).stdout
+
+
+def title_pattern(title):
+    """An anchored pattern for a caption; its accented letters match however the name is encoded."""
+    return "^" + "".join(c if ord(c) < 128 else ".*" for c in title) + "$"
+
+
+def wait_window(title, timeout=20.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        found = run("xdotool", "search", "--onlyvisible", "--name", title_pattern(title), check=False).split()
+        if found:
+            time.sleep(0.5)  # let it finish its first paint
+            return found[0]
+        time.sleep(0.2)
+    raise SystemExit("window %r did not appear" % title)
+
+
+def focus(window):
+    for _ in range(50):
+        run("xdotool", "windowfocus", "--sync", window, check=False)
+        if run("xdotool", "getwindowfocus", check=False).strip() == window:
+            return
+        time.sleep(0.1)
+    raise SystemExit("window %s did not take the focus" % window)
+
+
+def keys(*names):
+    for name in names:
+        run("xdotool", "key", "--delay", "30", name)
+        time.sleep(0.05)
+
+
+def type_text(text):
+    run("xdotool", "type", "--delay", "30", text)
+
+
+def fill(values):
+    """Types each value into the focused control and moves on with Tab; None skips a control."""
+    for value in values:
+        if value is not None:
+            type_text(value)
+        keys("Tab")
+
+
+def cells(rows):
+    """Types a table into the focused grid from the cell the keyboard enters it at, row by row
+    (None passes a cell by), and leaves the grid for the control after it."""
+    for number, row in enumerate(rows):
+        if number:
+            keys("Down", *["Left"] * (len(row) - 1))
+        for column, value in enumerate(row):
+            if value is not None:
+                type_text(value)
+                keys("Return")
+            if column < len(row) - 1:
+                keys("Right")
+    keys("Tab")
+
+
+def shot(window, path):
+    run("import", "-window", window, path)
+
+
+def changed_pixels(before, after, crop):
+    out = subprocess.run(["compare", "-metric", "AE", "-extract", crop, before, after, "null:"],
+                         env=ENV, capture_output=True, text=True)
+    return int(float(out.stderr.split()[0]))
+
+
+def no_message_box():
+    boxes = run("xdotool", "search", "--onlyvisible", "--name", "^velmora$", check=False).split()
+    return not boxes
+
+
+# Each window's path through its controls in their focus order, as a user would use the
+# keyboard: the parameters and the plot inputs, the layout button(s), the table cells, "Počítej".
+WINDOWS = [
+    {
+        "title": "Sériový systém",
+        "steps": [
+            ("fill", ["10", "2", "3", "2", "1", "0,1", None, None, None, "1", "1"]),
+            ("keys", ["shift+Tab"] * 4 + ["space"]),                 # Zadat počet a intenzitu …
+            ("keys", ["Tab", "Tab"]),                                # into Tab2
+            ("cells", [["0,1", "0,2", "6"], ["0,05", "0,3", "4"]]),
+            ("fill", [None, None]),                                  # past the plot inputs
+        ],
+    },
+    {
+        "title": "Paralelní systém",
+        "steps": [
+            ("fill", ["3", "2", "3", "2", "1", "0,01", "10", None, None, None, "5", "1"]),
+            ("keys", ["shift+Tab"] * 4 + ["space"]),
+            ("keys", ["Tab", "Tab"]),
+            ("cells", [["0,1", "0,2", "2"], ["0,05", "0,3", "1"]]),
+            ("fill", [None, None]),
+        ],
+    },
+    {
+        "title": "Sériově - paralelní systém",
+        "steps": [
+            ("fill", ["3", "2", "3", "2", "1", "0,1", "10", "1"]),
+            ("keys", ["space", "Tab", "Tab", "Tab"]),                # tick MalaSerie, on to Button2
+            ("fill", [None, None, None, "1", "1"]),                  # the plot inputs
+            ("keys", ["shift+Tab"] * 5 + ["space"]),                 # Zadat parametry jednotlivých řad
+            ("keys", ["Tab"]),
+            ("cells", [[None, "3", "1"]]),                           # past the row-kind label
+            ("keys", ["space"]),                                     # Zadat intenzity přechodu
+            ("keys", ["Tab", "Tab"]),
+            ("cells", [[None, "0,3", "0,4", "2"]]),
+            ("fill", [None, None]),
+        ],
+    },
+    {
+        "title": "Paralelně - sériový systém systém",
+        "steps": [
+            ("fill", ["2", "3", "3", "2", "1", "0,1", "10", "1"]),
+            ("keys", ["space", "Tab", "Tab", "Tab"]),
+            ("fill", [None, None, None, "1", "1"]),
+            ("keys", ["shift+Tab"] * 5 + ["space"]),
+            ("keys", ["Tab"]),
+            ("cells", [[None, "2", "1"]]),
+            ("keys", ["space"]),
+            ("keys", ["Tab", "Tab"]),
+            ("cells", [[None, "0,1", "0,2", "3"]]),
+            ("fill", [None, None]),
+        ],
+    },
+]
+
+
+def drive(window_spec, main, shots):
+    title = window_spec["title"]
+    window = wait_window(title)
+    focus(window)
+    geometry = run("xdotool", "getwindowgeometry", "--shell", window)
+    size = dict(line.split("=") for line in geometry.split())
+    width, height = int(size["WIDTH"]), int(size["HEIGHT"])
+    for kind, values in window_spec["steps"]:
+        if kind == "fill":
+            fill(values)
+        elif kind == "cells":
+            cells(values)
+        else:
+            keys(*values)
+        time.sleep(0.3)
+        if not no_message_box():
+            shot("root", os.path.join(shots, "failure.png"))
+            raise SystemExit("%s: a message box appeared while typing" % title)
+    stem = os.path.join(shots, title.replace(" ", "_"))
+    shot(window, stem + "-before.png")
+    return window, width, height, stem
+
+
+def main():
+    executable, shots = sys.argv[1], sys.argv[2]
+    os.makedirs(shots, exist_ok=True)
+    xvfb = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "3100x1200x24"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = None
+    try:
+        time.sleep(1)
+        program = subprocess.Popen([executable], env=dict(ENV, LC_ALL="cs_CZ.UTF-8"),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        main_window = wait_window("Velmora 1.0")
+        shot(main_window, os.path.join(shots, "main.png"))
+        print("ok: main window")
+        for number, spec in enumerate(WINDOWS):
+            focus(main_window)
+            keys(*(["Tab"] if number else []), "space")  # the next structure button
+            window, width, height, stem = drive(spec, main_window, shots)
+            keys("space")
+            chart = wait_window("Form6")
+            run("xdotool", "windowmove", chart, "2080", "0")  # beside the window, not over it
+            time.sleep(1)
+            shot(window, stem + "-after.png")
+            if not no_message_box():
+                shot("root", stem + "-failure.png")
+                raise SystemExit("%s: a message box appeared instead of results" % spec["title"])
+            right = "%dx%d+%d+0" % (width // 2, height, width // 2)
+            if changed_pixels(stem + "-before.png", stem + "-after.png", right) < 2000:
+                raise SystemExit("%s: no results appeared" % spec["title"])
+            shot(chart, stem + "-chart.png")
+            print("ok: %s" % spec["title"])
+    finally:
+        if program:
+            program.kill()
+        xvfb.kill()
+
+
+ENV = dict(os.environ, DISPLAY=DISPLAY)
+
+if __name__ == "__main__":
+    main()
