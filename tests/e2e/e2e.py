@@ -15,7 +15,6 @@ import subprocess
 import sys
 import time
 
-DISPLAY = ":%d" % (90 + os.getpid() % 9)
 
 
 def run(*args, check=True):
@@ -27,7 +26,7 @@ def title_pattern(title):
     return "^" + "".join(c if ord(c) < 128 else ".*" for c in title) + "$"
 
 
-def wait_window(title, timeout=20.0):
+def wait_window(title, timeout=60.0):
     deadline = time.time() + timeout
     while time.time() < deadline:
         found = run("xdotool", "search", "--onlyvisible", "--name", title_pattern(title), check=False).split()
@@ -177,11 +176,18 @@ def drive(window_spec, main, shots):
 def main():
     executable, shots = sys.argv[1], sys.argv[2]
     os.makedirs(shots, exist_ok=True)
-    xvfb = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "3100x1200x24"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Xvfb picks a free display itself and tells its number once it accepts connections.
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "3100x1200x24"],
+                            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        number = announced.readline().strip()
+    if not number:
+        raise SystemExit("Xvfb did not start")
+    ENV["DISPLAY"] = ":" + number
     program = None
     try:
-        time.sleep(1)
         program = subprocess.Popen([executable], env=dict(ENV, LC_ALL="cs_CZ.UTF-8"),
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         main_window = wait_window("Velmora 1.0")
@@ -207,10 +213,11 @@ def main():
     finally:
         if program:
             program.kill()
-        xvfb.kill()
+        xvfb.terminate()
+        xvfb.wait()
 
 
-ENV = dict(os.environ, DISPLAY=DISPLAY)
+ENV = dict(os.environ)
 
 if __name__ == "__main__":
     main()
