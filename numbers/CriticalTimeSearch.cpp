@@ -1,6 +1,9 @@
 #include "numbers/CriticalTimeSearch.h"
 
+#include "numbers/Errors.h"
+
 #include <algorithm>
+#include <exception>
 #include <cmath>
 
 double GridTimes::next(double tau, long double step)
@@ -71,10 +74,33 @@ std::optional<double> CriticalTimeSearch::Find(long double step, Report report, 
     // Evaluation e (0-based) looks at grid time e + offset.
     const long long offset = report == Report::ReachedTime ? 1 : 0;
     const GridTimes grid(step, maxSteps + 1);
-    auto reaches = [&](long long evaluation) { return risk(grid.at(evaluation + offset)) >= permittedRisk; };
+
+    // A fault at a grid time ends the step-by-step loop there just as reaching the risk does, so
+    // the bisection counts it as reached and raises it if it is the first such time. The first
+    // evaluation is settled on its own: at time 0 a risk can fault or reach where no later one does.
+    long long faultAt = maxSteps;
+    std::exception_ptr fault;
+    auto reaches = [&](long long evaluation) {
+        try {
+            return risk(grid.at(evaluation + offset)) >= permittedRisk;
+        } catch (const EMathError&) {
+            if (evaluation < faultAt) {
+                faultAt = evaluation;
+                fault = std::current_exception();
+            }
+            return true;
+        }
+    };
+    auto result = [&](long long evaluation) -> std::optional<double> {
+        if (evaluation == faultAt)
+            std::rethrow_exception(fault);
+        return grid.at(evaluation + 1);
+    };
+    if (reaches(0))
+        return result(0);
     if (!reaches(maxSteps - 1))
         return std::nullopt;
-    long long low = 0, high = maxSteps - 1;  // the first evaluation that reaches lies in [low, high]
+    long long low = 1, high = maxSteps - 1;  // the first evaluation that reaches lies in [low, high]
     while (low < high) {
         const long long middle = low + (high - low) / 2;
         if (reaches(middle))
@@ -82,5 +108,5 @@ std::optional<double> CriticalTimeSearch::Find(long double step, Report report, 
         else
             low = middle + 1;
     }
-    return grid.at(low + 1);
+    return result(low);
 }

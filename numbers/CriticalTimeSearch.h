@@ -35,7 +35,9 @@ private:
 //
 // The risk is non-decreasing in time, so the first grid time that reaches the permitted risk is
 // found by bisection over the grid: the result is that of the step-by-step loop, with a few dozen
-// risk evaluations in place of up to a hundred million.
+// risk evaluations in place of up to a hundred million. A floating-point fault of the risk
+// surfaces where the loop would meet it: at the first grid time that faults, unless an earlier
+// one reaches the permitted risk.
 class CriticalTimeSearch {
 public:
     static constexpr long long kMaxSteps = 100000000;

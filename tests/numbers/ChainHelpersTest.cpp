@@ -1,4 +1,5 @@
 #include "numbers/CriticalTimeSearch.h"
+#include "numbers/Errors.h"
 #include "numbers/NumberRules.h"
 #include "numbers/PlotPass.h"
 #include "numbers/Trapezoid.h"
@@ -100,6 +101,30 @@ TEST(CriticalTimeSearch, EqualsTheLiteralLoopOnRandomMonotoneRisks)
                 EXPECT_EQ(*fast, *literal) << lambda << " " << power << " " << p;
         }
     }
+}
+
+TEST(CriticalTimeSearch, RaisesAFaultWhereTheLiteralLoopMeetsIt)
+{
+    // Overflows from tau = 5 on; reaches 0.5 at tau = 3 in a run that does not fault first.
+    auto growing = [](double tau) {
+        if (tau >= 5)
+            throw EOverflow();
+        return tau / 6;
+    };
+    for (Report report : {Report::ReachedTime, Report::NextTime}) {
+        EXPECT_EQ(CriticalTimeSearch::Find(0.1L, report, 0.5, growing),
+                  CriticalTimeSearch::FindStepByStep(0.1L, report, 0.5, growing));
+        EXPECT_THROW(CriticalTimeSearch::Find(0.1L, report, 0.9, growing), EOverflow);
+        EXPECT_THROW(CriticalTimeSearch::FindStepByStep(0.1L, report, 0.9, growing), EOverflow);
+    }
+    // A fault at time 0 ends the evaluate-first loop at once, whatever follows.
+    auto faultsAtZero = [](double tau) {
+        if (tau == 0)
+            throw EZeroDivide();
+        return 0.0;
+    };
+    EXPECT_THROW(CriticalTimeSearch::Find(0.001L, Report::NextTime, 0.5, faultsAtZero), EZeroDivide);
+    EXPECT_FALSE(CriticalTimeSearch::Find(0.1L, Report::ReachedTime, 0.5, faultsAtZero, 1000).has_value());
 }
 
 TEST(CriticalTimeSearch, EndsWithinTheStepBudgetQuickly)
