@@ -11,7 +11,7 @@
 #include "numbers/PlotPass.h"
 #include "numbers/Trapezoid.h"
 #include "parallel/KindTable.h"
-#include "parallel/ModuleArrays.h"
+#include "numbers/ModuleArrays.h"
 #include "parallel/ParallelStructure.h"
 #include "parallel/ParallelTexts.h"
 
@@ -51,7 +51,7 @@ void TForm3::SpopocitejQ()
     const int elements = IntOf(PocetPrvku);
     const int kinds = IntOf(PocetDruhu);
     RequireKindTable(states, kinds);
-    ResizeKeeping(KindFractions, kinds + 1);
+    SizeArray(KindFractions, kinds + 1);
     const bool kindsTable = kindsForm();
     long long sum = 0;
     for (int kind = 1; kind <= kinds; ++kind) {
@@ -68,7 +68,7 @@ void TForm3::VytvorIntenzity()
     IntOf(PocetPrvku);  // read as every step reads it, though no intensity depends on it
     const int states = IntOf(u);
     RequireKindTable(states, kinds);
-    ResizeKeeping(Intensities, kinds + 1, states);
+    SizeMatrix(Intensities, kinds + 1, states);
     for (int kind = 1; kind <= kinds; ++kind) {
         if (kindsForm()) {
             const long double a = RealOf(tabulka, 2, kind);
@@ -104,7 +104,7 @@ void TForm3::SpolehlivostniFunkce(double t)
     const int states = IntOf(u);
     IntOf(PocetPrvku);  // the formulas and the values read it again, as a whole number and as a real
     RequireKindTable(states, kinds);
-    ResizeKeeping(StateReliability, states);
+    SizeArray(StateReliability, states);
     VytvorIntenzity();
     Rn->setRowCount(states + 1);
     Label4->show();
@@ -183,7 +183,7 @@ void TForm3::StredniDobaPrvku()
     const int kinds = IntOf(PocetDruhu);
     const int states = IntOf(u);
     RequireKindTable(states, kinds);
-    ResizeKeeping(ElementSojournTimes, kinds + 1, states);
+    SizeMatrix(ElementSojournTimes, kinds + 1, states);
     std::vector<double> inverse(states + 1);  // 1 / lambda_k(u), and 0 above the best state
     for (int kind = 1; kind <= kinds; ++kind) {
         for (int state = 1; state < states; ++state)
@@ -214,7 +214,7 @@ void TForm3::StredniDobaSystemu()
     const int kinds = IntOf(PocetDruhu);
     IntOf(PocetPrvku);
     RequireKindTable(states, kinds);
-    ResizeKeeping(StateReliability, states);
+    SizeArray(StateReliability, states);
     VytvorIntenzity();
     const ParallelStructure system = reliabilityStructure(kinds, states);
     const int top = std::max(states - 1, 0);
@@ -226,7 +226,7 @@ void TForm3::StredniDobaSystemu()
                 StateReliability[state] = values[state];
         });
     integrals.push_back(0.0);  // I(z + 1)
-    ResizeKeeping(SystemSojournTimes, states);
+    SizeArray(SystemSojournTimes, states);
     for (int state = 1; state <= top; ++state) {
         const double time = Store(static_cast<long double>(integrals[state]) - integrals[state + 1]);
         SystemSojournTimes[state] = time;

@@ -5,12 +5,12 @@
 LargeSeriesLimit::LargeSeriesLimit(const ParallelSeriesSystem& system)
     : lambda_(representativeIntensities(system)), dominant_(DominantKind(lambda_))
 {
-    ResizeKeeping(subsystemCounts_, system.kinds() + 1);
+    SizeArray(subsystemCounts_, system.kinds() + 1);
     for (int i = 1; i <= system.kinds(); ++i)
         subsystemCounts_[i] = system.subsystemCount(i);
-    ResizeKeeping(shift_, system.states());
-    ResizeKeeping(scale_, system.states());
-    ResizeKeeping(dominantKinds_, system.states());
+    SizeArray(shift_, system.states());
+    SizeArray(scale_, system.states());
+    SizeArray(dominantKinds_, system.states());
     if (dominant_ == 0)
         return;
     const long double logElements = Ln(system.elements());
@@ -28,7 +28,7 @@ LargeSeriesLimit::LargeSeriesLimit(const ParallelSeriesSystem& system)
 RealMatrix LargeSeriesLimit::representativeIntensities(const ParallelSeriesSystem& system)
 {
     RealMatrix lambda;
-    ResizeKeeping(lambda, system.kinds() + 1, system.states());
+    SizeMatrix(lambda, system.kinds() + 1, system.states());
     for (int i = 1; i <= system.kinds(); ++i) {
         if (system.elementKinds(i) < 1 || system.states() < 2)
             continue;

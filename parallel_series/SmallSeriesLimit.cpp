@@ -9,8 +9,8 @@ SmallSeriesLimit::SmallSeriesLimit(const ParallelSeriesSystem& system, const QSt
     const int states = system.states();
     const RealMatrix lambda = representativeIntensities(system);
     dominant_ = DominantKind(lambda);
-    ResizeKeeping(scale_, states);
-    ResizeKeeping(factor_, states);
+    SizeArray(scale_, states);
+    SizeArray(factor_, states);
     if (dominant_ == 0)
         return;
     const long double root = Power(system.subsystems(), Divide(1.0L, system.elements()));
@@ -27,7 +27,7 @@ SmallSeriesLimit::SmallSeriesLimit(const ParallelSeriesSystem& system, const QSt
 RealMatrix SmallSeriesLimit::representativeIntensities(const ParallelSeriesSystem& system)
 {
     RealMatrix lambda;
-    ResizeKeeping(lambda, system.kinds() + 1, system.states());
+    SizeMatrix(lambda, system.kinds() + 1, system.states());
     for (int i = 1; i <= system.kinds(); ++i)
         for (int c = 1; c < system.states(); ++c) {
             double product = 1.0;

@@ -32,7 +32,7 @@ void TForm5::SpocitejQ()
 {
     const int k = subsystems();
     const int a = kinds();
-    ResizeKeeping(Unit5.SubsystemFractions, a + 1);
+    SizeArray(Unit5.SubsystemFractions, a + 1);
     long long total = 0;
     for (int i = 1; i <= a; ++i) {
         const int count = IntOf(tabulkaRady, 1, i);
@@ -46,13 +46,13 @@ void TForm5::SpocitejQ()
 void TForm5::SpocitejP()
 {
     const int a = kinds();
-    ResizeKeeping(Unit5.ElementKindCounts, a + 1);
+    SizeArray(Unit5.ElementKindCounts, a + 1);
     int largest = 0;
     for (int i = 1; i <= a; ++i) {
         Unit5.ElementKindCounts[i] = elementKinds(i);
         largest = std::max(largest, Unit5.ElementKindCounts[i]);
     }
-    ResizeKeeping(Unit5.ElementFractions, a + 1, largest + 1);
+    SizeMatrix(Unit5.ElementFractions, a + 1, largest + 1);
 
     std::vector<long long> totals(a + 1, 0);
     int row = 0;
@@ -74,7 +74,7 @@ void TForm5::VytvorIntenzity()
 {
     const long long rows = elementRows();
     const int U = states();
-    ResizeKeeping(Unit5.Intensities, rows + 1, U + 1);
+    SizeMatrix(Unit5.Intensities, rows + 1, U + 1);
     for (int r = 1; r <= rows; ++r) {
         RealArray& lambda = Unit5.Intensities[r];
         if (VolbaIntenzit->isChecked()) {
@@ -121,10 +121,10 @@ void TForm5::StredniDobaPrvku()
 {
     const long long rows = elementRows();
     const int U = states();
-    ResizeKeeping(Unit5.ElementSojournTimes, rows + 1, U);
+    SizeMatrix(Unit5.ElementSojournTimes, rows + 1, U);
     // 1/lambda(U) is taken as 0, so the highest state keeps 1/lambda(U - 1).
     RealArray inverse;
-    ResizeKeeping(inverse, U + 1);
+    SizeArray(inverse, U + 1);
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c < U; ++c)
             inverse[c] = Store(Divide(1.0L, Unit5.Intensities[r][c]));
@@ -155,7 +155,7 @@ void TForm5::StredniDobaSystemu()
     });
     integrals.push_back(0.0);  // I(U)
 
-    ResizeKeeping(Unit5.SystemSojournTimes, U);
+    SizeArray(Unit5.SystemSojournTimes, U);
     for (int c = 1; c < U; ++c) {
         Unit5.SystemSojournTimes[c] = Store(static_cast<long double>(integrals[c]) - integrals[c + 1]);
         MSTab->setCell(c - 1, 1, FloatToStr(RoundTo(Unit5.SystemSojournTimes[c], -4)));
@@ -186,7 +186,7 @@ void TForm5::SpolehlivostniFunkce(double t)
 void TForm5::SpolFce(double t)
 {
     const int U = states();
-    ResizeKeeping(Unit5.StateReliability, U + 1);
+    SizeArray(Unit5.StateReliability, U + 1);
     const ParallelSeriesSystem system = CurrentSystem();
     for (int c = 1; c < U; ++c)
         Unit5.StateReliability[c] = RoundTo(system.Reliability(t, c), -4);

@@ -14,7 +14,7 @@ double WeightedIntensity(long double intensity, double fraction, int elements)
     return Store(intensity * fraction * elements);
 }
 
-double SystemIntensity(const RealTable& weighted, int kinds, int state)
+double SystemIntensity(const RealMatrix& weighted, int kinds, int state)
 {
     double sum = 0.0;
     for (int kind = 1; kind <= kinds; ++kind)
@@ -27,7 +27,7 @@ double ReliabilityAt(double intensity, double t)
     return RoundTo(Exp(-static_cast<long double>(intensity) * t), -4);
 }
 
-int ReferenceKind(const RealTable& intensities, int kinds)
+int ReferenceKind(const RealMatrix& intensities, int kinds)
 {
     int reference = 1;
     double largest = ValueAt(intensities, 1, 1);
@@ -46,7 +46,7 @@ double NormalisingConstant(int elements, double referenceIntensity)
     return Store(Divide(1.0L, static_cast<long double>(elements) * referenceIntensity));
 }
 
-double LimitIntensity(const RealTable& intensities, const RealArray& fractions, int kinds, int reference, int state)
+double LimitIntensity(const RealMatrix& intensities, const RealArray& fractions, int kinds, int reference, int state)
 {
     const double referenceIntensity = ValueAt(intensities, reference, state);
     double sum = 0.0;

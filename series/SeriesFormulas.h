@@ -4,7 +4,7 @@
 // Every value is formed in extended precision (long double) and stored as a double exactly where
 // it is kept: in an array place, a double variable or a double argument. Divisions, ln and exp
 // go through the number rules, so a zero intensity or a permitted risk of 1 faults as it should.
-#include "series/ModuleArrays.h"
+#include "numbers/ModuleArrays.h"
 
 namespace SeriesFormulas {
 
@@ -16,19 +16,19 @@ double WeightedIntensity(long double intensity, double fraction, int elements);
 
 // Λ(s) = Σ_i Λ_i(s) over the kinds 1 … k in their order, each partial sum stored, rounded to
 // 4 decimals.
-double SystemIntensity(const RealTable& weighted, int kinds, int state);
+double SystemIntensity(const RealMatrix& weighted, int kinds, int state);
 
 // R(t, s) = exp(−Λ(s)·t) to 4 decimals.
 double ReliabilityAt(double intensity, double t);
 
 // The kind with the largest intensity out of state 1; among equals the last one.
-int ReferenceKind(const RealTable& intensities, int kinds);
+int ReferenceKind(const RealMatrix& intensities, int kinds);
 
 // a(s) = 1 / (N·λ_d(s)).
 double NormalisingConstant(int elements, double referenceIntensity);
 
 // L(s) = Σ_i λ_i(s)/λ_d(s)·q_i, each term and partial sum stored, rounded to 4 decimals.
-double LimitIntensity(const RealTable& intensities, const RealArray& fractions, int kinds, int reference, int state);
+double LimitIntensity(const RealMatrix& intensities, const RealArray& fractions, int kinds, int reference, int state);
 
 // t / a(s) to 4 decimals: the normalised time of the state.
 double NormalisedTime(long double t, double constant);

@@ -434,8 +434,8 @@ void TForm2::VytvorIntenzity()
     const int elements = IntOf(PocetPrvku);
     const int states = IntOf(u);
     RequireTableSize(states, kinds);
-    SizeTable(Intensities, kinds + 1, states);
-    SizeTable(WeightedIntensities, kinds + 1, states);
+    SizeMatrix(Intensities, kinds + 1, states);
+    SizeMatrix(WeightedIntensities, kinds + 1, states);
     const bool powerForm = VolbaIntenzit->isChecked();
     for (int kind = 1; kind <= kinds; ++kind) {
         const double fraction = ValueAt(KindFractions, kind);
@@ -510,7 +510,7 @@ void TForm2::StredniDobaPrvku()
     const int kinds = IntOf(PocetDruhu);
     const int states = IntOf(u);
     RequireTableSize(states, kinds);
-    SizeTable(ElementSojournTimes, kinds + 1, states);
+    SizeMatrix(ElementSojournTimes, kinds + 1, states);
     const int lastState = states - 1;
     for (int kind = 1; kind <= kinds; ++kind) {
         const RealArray subsetTimes = SeriesFormulas::MeanTimesInSubsets(RowAt(Intensities, kind), lastState);

@@ -1,5 +1,5 @@
 #pragma once
-#include "series/ModuleArrays.h"
+#include "numbers/ModuleArrays.h"
 
 #include <QWidget>
 
@@ -83,12 +83,12 @@ public:
     bool IntensitiesReady = false;
     RealArray KindFractions;         // q[1..k]
     long long KindCountSum = 0;      // n_1 + … + n_k
-    RealTable Intensities;           // λ[1..k][1..z]
-    RealTable WeightedIntensities;   // Λ[1..k][1..z]
+    RealMatrix Intensities;           // λ[1..k][1..z]
+    RealMatrix WeightedIntensities;   // Λ[1..k][1..z]
     RealArray SystemIntensities;     // Λ[0..z], Λ(0) = 0
     int DominantKind = 0;            // d, the reference kind of the limit function
     RealArray LimitIntensities;      // L[1..z]
-    RealTable ElementSojournTimes;   // M[1..k][1..z]
+    RealMatrix ElementSojournTimes;   // M[1..k][1..z]
     RealArray SystemSojournTimes;    // MS[1..z]
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-#include "series_parallel/ModuleArrays.h"
+#include "numbers/ModuleArrays.h"
 
 // The product over the row kinds i = 1 ... n of [1 - exp(-rate_i(s)·t)]^(e_i), each base, each
 // exponent and each new product stored as a double.

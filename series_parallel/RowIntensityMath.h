@@ -1,5 +1,5 @@
 #pragma once
-#include "series_parallel/ModuleArrays.h"
+#include "numbers/ModuleArrays.h"
 
 // The mean element intensity of a row of each kind: for kind i and state s the sum, from 0, of
 // intensity[o_i + j][s]·p_ij over the element kinds j = 1 ... m_i, each partial sum stored.

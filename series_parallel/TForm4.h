@@ -1,5 +1,5 @@
 #pragma once
-#include "series_parallel/ModuleArrays.h"
+#include "numbers/ModuleArrays.h"
 
 #include <QWidget>
 
