@@ -64,6 +64,21 @@ void StringGridModel::setCell(int column, int row, const QString& text)
     }
 }
 
+void StringGridModel::clearCells(long long lastColumn, long long lastRow)
+{
+    // Only cells that hold text are visited, so the counts may be as large as typed.
+    for (auto cell = cells_.begin(); cell != cells_.end();) {
+        const long long column = qint32(cell.key() >> 32);
+        const long long row = qint32(cell.key() & 0xffffffffu);
+        if (column >= 1 && column <= lastColumn && row >= 1 && row <= lastRow)
+            cell = cells_.erase(cell);
+        else
+            ++cell;
+    }
+    if (rows_ > 1 && columns_ > 1)
+        emit dataChanged(index(1, 1), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
 void StringGridModel::setSize(int columns, int rows)
 {
     if (columns == columns_ && rows == rows_)

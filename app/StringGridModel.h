@@ -20,6 +20,8 @@ public:
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
     void setSize(int columns, int rows);
+    // Empties the data cells (1 ... lastColumn, 1 ... lastRow), shown or kept out of sight.
+    void clearCells(long long lastColumn, long long lastRow);
     int rows() const { return rows_; }
     int columns() const { return columns_; }
 

@@ -103,15 +103,8 @@ void TForm3::Button4Click()
     RunGuarded([this] {
         const int kinds = IntOf(PocetDruhu);
         const int states = IntOf(u);
-        // No table was ever laid out past the largest size allowed, so no cell beyond it holds
-        // text: clearing stops there, whatever the fields say.
-        const int rows = std::min(kinds, kMaxTableRows);
-        const int columns = std::min(states, kMaxStates);
-        for (int row = 1; row <= rows; ++row)
-            for (int column = 1; column <= columns; ++column) {
-                tabulka->setCell(column, row, QString());
-                Tab2->setCell(column, row, QString());
-            }
+        tabulka->clearCells(states, kinds);
+        Tab2->clearCells(states, kinds);
     });
 }
 

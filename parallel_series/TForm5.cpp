@@ -117,15 +117,9 @@ void TForm5::clearIntensities()
 {
     const long long rows = elementRows();
     const int U = states();
-    // No layout reaches past the largest table, so no cell beyond it holds text to clear.
-    const long long lastRow = std::min<long long>(rows, kMaxTableRows);
-    const int lastColumn = std::min(U, kMaxStates);
-    for (int r = 1; r <= lastRow; ++r)
-        for (int c = 1; c <= lastColumn; ++c) {
-            if (c <= 3)
-                TabIntenzity->setCell(c, r, QString());
-            Tab2Intenzity->setCell(c, r, QString());
-        }
+    // The a^(u-b) table is cleared as far as its three data columns reach.
+    TabIntenzity->clearCells(std::min(U, 3), rows);
+    Tab2Intenzity->clearCells(U, rows);
 }
 
 void TForm5::compute()

@@ -33,10 +33,6 @@ constexpr long double kCurveStep = 0.1L;
 // The three data columns of the a^(u-b) form: count, a, b.
 constexpr int kPowerFormColumns = 3;
 
-// The largest a table of kinds can ever be laid out, so every typed cell lies within it.
-constexpr int kWidestTable = std::max(kMaxStates, 4);
-constexpr int kLongestTable = std::max(kMaxTableRows, 9);
-
 QLabel* heading(QWidget* parent, const QString& name, const QString& text)
 {
     QLabel* label = MakeLabel(parent, name, text);
@@ -232,15 +228,8 @@ void TForm2::Button4Click()
     RunGuarded([this] {
         const int kinds = IntOf(PocetDruhu);
         const int states = IntOf(u);
-        // No text was ever typed past the largest table the layout can make, so clearing stops
-        // there: the same cells are emptied, and a count of two billion clears in an instant.
-        const int lastRow = std::min(kinds, kLongestTable);
-        const int lastColumn = std::min(states, kWidestTable);
-        for (int row = 1; row <= lastRow; ++row)
-            for (int column = 1; column <= lastColumn; ++column) {
-                tabulka->setCell(column, row, QString());
-                Tab2->setCell(column, row, QString());
-            }
+        tabulka->clearCells(states, kinds);
+        Tab2->clearCells(states, kinds);
     });
 }
 

@@ -342,15 +342,11 @@ void TForm4::Button3Click()
 void TForm4::Button4Click()
 {
     RunGuarded([this] {
-        // No cell past the largest table ever laid out can hold text, so the emptying stops there.
-        const long long pairs = std::min<long long>(pairRowCount(), kMaxTableRows);
-        const int columns = std::min(states(), kMaxStates);
-        for (int r = 1; r <= pairs; ++r)
-            for (int c = 1; c <= columns; ++c) {
-                if (c <= 3)
-                    TabIntenzity->setCell(c, r, QString());
-                Tab2Intenzity->setCell(c, r, QString());
-            }
+        // The a^(u-b) table is cleared as far as its three data columns reach.
+        const long long pairs = pairRowCount();
+        const int columns = states();
+        TabIntenzity->clearCells(std::min(columns, 3), pairs);
+        Tab2Intenzity->clearCells(columns, pairs);
     });
 }
 

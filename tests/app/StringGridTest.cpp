@@ -65,3 +65,28 @@ TEST(StringGrid, DrawsFixedCellsApart)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StringGrid, ClearsDataCellsInRangeOnlyWhateverTheCounts)
+{
+    StringGrid grid(nullptr, "Tab2", 4, 3, 1, true);
+    grid.setCell(0, 1, "1.druh");
+    grid.setCell(1, 0, "z 1do 0");
+    grid.setCell(1, 1, "0,1");
+    grid.setCell(3, 2, "6");
+    grid.setCell(3, 7, "kept out of sight");
+    grid.setCell(5, 1, "past the last column");
+    grid.clearCells(4, 2147483647);  // a count typed far past any table clears in an instant
+    EXPECT_EQ(grid.cell(0, 1), "1.druh");
+    EXPECT_EQ(grid.cell(1, 0), "z 1do 0");
+    EXPECT_EQ(grid.cell(1, 1), "");
+    EXPECT_EQ(grid.cell(3, 2), "");
+    EXPECT_EQ(grid.cell(3, 7), "");
+    EXPECT_EQ(grid.cell(5, 1), "past the last column");
+    grid.setCell(2, 1, "0,2");
+    grid.clearCells(1, 1);
+    EXPECT_EQ(grid.cell(2, 1), "0,2");
+}
+
+}  // namespace
