@@ -5,6 +5,7 @@
 #include "app/FieldReaders.h"
 #include "app/Forms.h"
 #include "app/GuardedHandler.h"
+#include "app/KindTables.h"
 #include "app/ResultTexts.h"
 #include "app/StringGrid.h"
 #include "app/TForm6.h"
@@ -71,16 +72,9 @@ void TForm3::checkLayoutInputs()
 
 void TForm3::layOutKindsTable(int kinds)
 {
-    tabulka->setRowCount(kinds + 1);
     tabulka->show();
     Tab2->hide();
-    tabulka->setCell(1, 0, QStringLiteral("Počet prvků"));
-    tabulka->setCell(2, 0, QStringLiteral("a"));
-    tabulka->setCell(3, 0, QStringLiteral("b"));
-    for (int kind = 1; kind <= kinds; ++kind) {
-        tabulka->setCell(0, kind, NumberedLabel(kind, QStringLiteral("druh prvků")));
-        tabulka->setCell(3, kind, u->text());
-    }
+    WritePowerTable(tabulka, kinds, u->text());
 }
 
 void TForm3::layOutStatesTable(int kinds)
@@ -89,13 +83,7 @@ void TForm3::layOutStatesTable(int kinds)
     tabulka->hide();
     const int states = IntOf(u);
     RequireKindTable(states, kinds);
-    Tab2->setRowCount(kinds + 1);
-    Tab2->setColCount(states + 1);
-    Tab2->setCell(states, 0, QStringLiteral("Počet prvků"));
-    for (int state = 1; state < states; ++state)
-        Tab2->setCell(state, 0, TransitionHeader(state));
-    for (int kind = 1; kind <= kinds; ++kind)
-        Tab2->setCell(0, kind, NumberedLabel(kind, QStringLiteral("druh")));
+    WriteStateTable(Tab2, kinds, states);
 }
 
 void TForm3::Button4Click()

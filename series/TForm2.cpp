@@ -6,6 +6,7 @@
 #include "app/FormBuilder.h"
 #include "app/Forms.h"
 #include "app/GuardedHandler.h"
+#include "app/KindTables.h"
 #include "app/Messages.h"
 #include "app/ResultTexts.h"
 #include "app/StringGrid.h"
@@ -269,16 +270,9 @@ void TForm2::layOutTable()
 void TForm2::layOutPowerForm(int kinds)
 {
     RequireTableSize(0, kinds);
-    tabulka->setRowCount(kinds + 1);
     tabulka->show();
     Tab2->hide();
-    tabulka->setCell(1, 0, QStringLiteral("Počet prvků"));
-    tabulka->setCell(2, 0, QStringLiteral("a"));
-    tabulka->setCell(3, 0, QStringLiteral("b"));
-    for (int kind = 1; kind <= kinds; ++kind) {
-        tabulka->setCell(0, kind, NumberedLabel(kind, QStringLiteral("druh prvků")));
-        tabulka->setCell(3, kind, u->text());
-    }
+    WritePowerTable(tabulka, kinds, u->text());
 }
 
 // The state form is shown before the number of states is read, so a count of states that is no
@@ -289,13 +283,7 @@ void TForm2::layOutStateForm(int kinds)
     tabulka->hide();
     const int states = IntOf(u);
     RequireTableSize(states, kinds);
-    Tab2->setRowCount(kinds + 1);
-    Tab2->setColCount(states + 1);
-    Tab2->setCell(states, 0, QStringLiteral("Počet prvků"));
-    for (int state = 1; state < states; ++state)
-        Tab2->setCell(state, 0, TransitionHeader(state));
-    for (int kind = 1; kind <= kinds; ++kind)
-        Tab2->setCell(0, kind, NumberedLabel(kind, QStringLiteral("druh")));
+    WriteStateTable(Tab2, kinds, states);
 }
 
 // ---------------------------------------------------------------------------------------------
