@@ -150,14 +150,14 @@ WINDOWS = [
 ]
 
 
-def drive(window_spec, main, shots):
-    title = window_spec["title"]
+def drive(plan, main, shots):
+    title = plan["title"]
     window = wait_window(title)
     focus(window)
     geometry = run("xdotool", "getwindowgeometry", "--shell", window)
     size = dict(line.split("=") for line in geometry.split())
     width, height = int(size["WIDTH"]), int(size["HEIGHT"])
-    for kind, values in window_spec["steps"]:
+    for kind, values in plan["steps"]:
         if kind == "fill":
             fill(values)
         elif kind == "cells":
@@ -193,10 +193,10 @@ def main():
         main_window = wait_window("Velmora 1.0")
         shot(main_window, os.path.join(shots, "main.png"))
         print("ok: main window")
-        for number, spec in enumerate(WINDOWS):
+        for number, plan in enumerate(WINDOWS):
             focus(main_window)
             keys(*(["Tab"] if number else []), "space")  # the next structure button
-            window, width, height, stem = drive(spec, main_window, shots)
+            window, width, height, stem = drive(plan, main_window, shots)
             keys("space")
             chart = wait_window("Form6")
             run("xdotool", "windowmove", chart, "2080", "0")  # beside the window, not over it
@@ -204,12 +204,12 @@ def main():
             shot(window, stem + "-after.png")
             if not no_message_box():
                 shot("root", stem + "-failure.png")
-                raise SystemExit("%s: a message box appeared instead of results" % spec["title"])
+                raise SystemExit("%s: a message box appeared instead of results" % plan["title"])
             right = "%dx%d+%d+0" % (width // 2, height, width // 2)
             if changed_pixels(stem + "-before.png", stem + "-after.png", right) < 2000:
-                raise SystemExit("%s: no results appeared" % spec["title"])
+                raise SystemExit("%s: no results appeared" % plan["title"])
             shot(chart, stem + "-chart.png")
-            print("ok: %s" % spec["title"])
+            print("ok: %s" % plan["title"])
     finally:
         if program:
             program.kill()
