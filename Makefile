@@ -51,7 +51,11 @@ fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	for f in $(FUZZERS); do \
-	  mkdir -p $(FUZZ_BUILD)/corpus/$$f && \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f && \
+	  if [ -f tests/fuzz/scripts/$$f.txt ]; then \
+	    python3 tests/fuzz/seed.py $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f tests/fuzz/scripts/$$f.txt \
+	      $(FUZZ_BUILD)/corpus/$$f/script-seed || exit 1; \
+	  fi && \
 	  QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f \
 	    -max_total_time=$(FUZZ_SECONDS) -timeout=30 -rss_limit_mb=2048 -max_len=256 -print_final_stats=1 || exit 1; \
 	done

@@ -217,7 +217,8 @@ def main():
         xvfb.wait()
 
 
-ENV = dict(os.environ)
+# The suite runs headless; this test needs the program on the X display it starts.
+ENV = dict(os.environ, QT_QPA_PLATFORM="xcb")
 
 if __name__ == "__main__":
     main()
