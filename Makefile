@@ -56,7 +56,8 @@ fuzz: deps
 	    python3 tests/fuzz/seed.py $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f tests/fuzz/scripts/$$f.txt \
 	      $(FUZZ_BUILD)/corpus/$$f/script-seed || exit 1; \
 	  fi && \
-	  QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f \
+	  QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
+	    $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f \
 	    -max_total_time=$(FUZZ_SECONDS) -timeout=30 -rss_limit_mb=2048 -max_len=256 -print_final_stats=1 || exit 1; \
 	done
 

@@ -145,7 +145,9 @@ namespace WindowFuzzHarness {
 void Initialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
+    // Kept for the life of the process: destroying it at exit, after the fuzzer's own exit
+    // handlers, would tear down windows whose thread storage is already gone.
+    new QApplication(*argc, *argv);
     SetDecimalSeparator(QLatin1Char(','));
     if (!Form6)
         Form6 = new TForm6();
@@ -174,7 +176,8 @@ void Run(const std::function<QWidget*()>& makeWindow, const uint8_t* data, size_
         list("box", boxes);
         list("grid", grids);
         list("button", buttons);
-        std::exit(0);
+        std::fflush(stdout);
+        std::_Exit(0);  // past the fuzzer's own exit handler, which reports an exit as a fault
     }
 
     Bytes bytes(data, size);
