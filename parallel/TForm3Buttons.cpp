@@ -16,6 +16,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <cfloat>
 
 // ---- the intensity tables ----
 
@@ -122,7 +123,8 @@ void TForm3::checkPlotInputs()
         {PositiveTest(CasKresli), QStringLiteral("Čas pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo! "
                                                  "Desetinné číslo musí být zadáno s čárkou!")},
     });
-    RequirePlotSize(Store(RealOf(CasKresli)), PlotStep);
+    // A range past the doubles is certainly too long a plot: refused as one, not stored first.
+    RequirePlotSize(static_cast<double>(std::min<long double>(RealOf(CasKresli), DBL_MAX)), PlotStep);
     RequireAll({
         {IsNumberTest(StavKresli), QStringLiteral("Stav pro vykreslení musí být celé kladné číslo menší než počet stavů systému!")},
         {[this] {

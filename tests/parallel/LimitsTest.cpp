@@ -1,0 +1,367 @@
+// Inputs at and past the limits, typed after the layout where no check of "Počítej" stands in
+// their way: the largest 32-bit numbers, reals past the doubles, vanishing intensities, huge
+// times, permitted risks of 1 and more, the longest plot and the longest critical-time search.
+// Every press ends with a message of the window, the error box of a number rule, or results.
+#include "app/Forms.h"
+#include "app/TForm6.h"
+#include "parallel/TForm3.h"
+#include "support/LimitCases.h"
+
+#include <QPair>
+#include <QPointF>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The grids the chain fills, in the order it shows them.
+const QStringList kChainGrids{"LimRn", "MTab", "MSTab", "Rn", "FunkceRizika", "KritCas"};
+
+const QString kCountsDisagree = "Součet prvků jednotlivých druhů neodpovídá celkovému počtu prvků v systému!";
+const QString kCellsNotNumbers =
+    "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!";
+const QString kNotPositive = "Intenzita přechodu musí být číslo větší jak 0! Desetinné číslo musí být zadáno s čárkou!";
+const QString kTableTooLarge = "Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky.";
+const QString kPlotTooLarge = "Rozsah časové osy je příliš velký! Graf může mít nejvýše 1000000 bodů.";
+const QString kPlotStateOutside =
+    "Stav pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo menší jak počet stavů!";
+const QString kUnreachable =
+    "Kritický stav musí být stavem, kterého může systém dosáhnout (jeho ohodnocení musí být menší než počet stavů)!";
+const QString kNotFound = "Kritický čas nebyl nalezen, povolené riziko nebylo dosaženo!";
+const QString kOverflow = "Floating point overflow.";
+
+struct LimitCase {
+    const char* name;
+    QList<QPair<QString, QString>> fields;  // typed after the layout of the example
+    QList<TypedCell> cells;                 // typed into Tab2 after the layout
+    QList<QStringList> powerRows;           // when given, the example is laid out in the a^(u-b) form instead
+    QStringList boxes;                      // every box of the press, in order
+    bool endsInError;                       // the last box is the error box
+    int gridsShown;                         // how many of kChainGrids the press left visible
+    QList<ShownText> shown;
+    bool chainEnded;  // the chain ran to its end and cleared the layout flag
+};
+
+using Fields = QList<QPair<QString, QString>>;
+
+// A fresh parallel window per case, with the chart window beside it.
+class ParallelLimits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WindowDriver::EnsureChartWindow();
+        reopen();
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        form.reset();
+    }
+
+    void reopen()
+    {
+        Form6->ClearCurves();
+        driver.reset();
+        form = std::make_unique<TForm3>();
+        driver = std::make_unique<WindowDriver>(form.get());
+    }
+
+    void typeFields(const Fields& fields)
+    {
+        for (const auto& [field, text] : fields)
+            driver->type(field, text);
+    }
+
+    // The worked example: 3 elements, kind 1 with 2 elements and lambda = (0,1; 0,2), kind 2 with
+    // 1 element and lambda = (0,05; 0,3), 3 states, t = 2, operation time 10, range 5.
+    void typeExample(const Fields& changes = {})
+    {
+        typeFields({{"PocetPrvku", "3"},
+                    {"PocetDruhu", "2"},
+                    {"u", "3"},
+                    {"cas", "2"},
+                    {"KritStav", "1"},
+                    {"PovoleneRiziko", "0,01"},
+                    {"DobaProvozu", "10"},
+                    {"CasKresli", "5"},
+                    {"StavKresli", "1"}});
+        typeFields(changes);
+    }
+
+    void layOutExample(const Fields& changes = {})
+    {
+        typeExample(changes);
+        ASSERT_EQ(driver->press("Button2"), QStringList());
+        driver->typeRows("Tab2", {{"0,1", "0,2", "2"}, {"0,05", "0,3", "1"}});
+    }
+
+    void layOutCase(const LimitCase& c)
+    {
+        if (c.powerRows.isEmpty()) {
+            layOutExample();
+        } else {
+            driver->tick("VolbaIntenzit");
+            typeExample();
+            ASSERT_EQ(driver->press("Button2"), QStringList());
+            driver->typeRows("tabulka", c.powerRows);
+        }
+        typeFields(c.fields);
+        TypeCells(*driver, c.cells);
+    }
+
+    std::unique_ptr<TForm3> form;
+    std::unique_ptr<WindowDriver> driver;
+};
+
+TEST_F(ParallelLimits, InputsPastTheLimitsEndThePressWithAMessageAFaultOrResults)
+{
+    const LimitCase cases[] = {
+        // The largest and the smallest 32-bit numbers in every field read as an integer.
+        {"elements 2147483647", {{"PocetPrvku", "2147483647"}}, {}, {}, {kCountsDisagree}, false, 0, {}, false},
+        {"elements -2147483648", {{"PocetPrvku", "-2147483648"}}, {}, {}, {kCountsDisagree}, false, 0, {}, false},
+        // Past the rows and columns laid out, the cells are empty.
+        {"kinds 2147483647", {{"PocetDruhu", "2147483647"}}, {}, {}, {kCellsNotNumbers}, false, 0, {}, false},
+        {"kinds -2147483648", {{"PocetDruhu", "-2147483648"}}, {}, {}, {kTableTooLarge}, false, 0, {}, false},
+        {"states 2147483647", {{"u", "2147483647"}}, {}, {}, {kCellsNotNumbers}, false, 0, {}, false},
+        {"states -2147483648", {{"u", "-2147483648"}}, {}, {}, {kPlotStateOutside}, false, 0, {}, false},
+        {"critical state 2147483647",
+         {{"KritStav", "2147483647"}},
+         {},
+         {},
+         {kUnreachable},
+         false,
+         5,
+         {{"Rn", 2, 3, "0,951"}, {"FunkceRizika", 1, 1, ""}},
+         true},
+        {"critical state -2147483648",
+         {{"KritStav", "-2147483648"}},
+         {},
+         {},
+         {"Kritický stav musí být nezáporný!"},
+         false,
+         0,
+         {},
+         false},
+        {"plotted state 2147483647", {{"StavKresli", "2147483647"}}, {}, {}, {kPlotStateOutside}, false, 0, {}, false},
+        {"plotted state -2147483648",
+         {{"StavKresli", "-2147483648"}},
+         {},
+         {},
+         {kPlotStateOutside},
+         false,
+         0,
+         {},
+         false},
+        // The nodes lie 2149633,28… apart, where R is 0: only the half of R(0) = 1 is left.
+        {"operation time 2147483647",
+         {{"DobaProvozu", "2147483647"}},
+         {},
+         {},
+         {},
+         false,
+         6,
+         {{"MSTab", 0, 1, "0"}, {"MSTab", 1, 1, "1074816,6401"}, {"KritCas", -1, 0, "3,1"}},
+         true},
+        {"operation time -2147483648",
+         {{"DobaProvozu", "-2147483648"}},
+         {},
+         {},
+         {"Doba provozu musí být nezáporná!"},
+         false,
+         0,
+         {},
+         false},
+        {"operation time 1E400",
+         {{"DobaProvozu", "1E400"}},
+         {},
+         {},
+         {"'1E400' is not a valid integer value."},
+         true,
+         2,
+         {},
+         false},
+        {"a count one past 32 bits",
+         {},
+         {{"Tab2", 3, 1, "2147483648"}},
+         {},
+         {"'2147483648' is not a valid integer value."},
+         true,
+         0,
+         {},
+         false},
+        // Added as whole numbers the counts make 3; the negative one is no count at all.
+        {"counts 2147483647 and -2147483644",
+         {},
+         {{"Tab2", 3, 1, "2147483647"}, {"Tab2", 3, 2, "-2147483644"}},
+         {},
+         {kNotPositive},
+         false,
+         0,
+         {},
+         false},
+
+        // Reals past the doubles fault where they are stored.
+        {"an intensity of 1E400", {}, {{"Tab2", 1, 1, "1E400"}}, {}, {kOverflow}, true, 0, {}, false},
+        {"a^(s-b) past the doubles", {}, {}, {{"2", "1E200", "-1"}, {"1", "2", "3"}}, {kOverflow}, true, 0, {}, false},
+        {"a time of 1E400", {{"cas", "1E400"}}, {}, {}, {kOverflow}, true, 0, {}, false},
+        {"a range of 1E400", {{"CasKresli", "1E400"}}, {}, {}, {kPlotTooLarge}, false, 0, {}, false},
+        {"a permitted risk of 1E400",
+         {{"PovoleneRiziko", "1E400"}},
+         {},
+         {},
+         {kOverflow},
+         true,
+         5,
+         {{"FunkceRizika", 1, 1, "0,0031"}, {"KritCas", -1, 0, ""}},
+         false},
+        // The limit function is 0 there, and the normalised time (t − b_n)/a_n too large for 4 decimals.
+        {"a time of 1E300",
+         {{"cas", "1E300"}},
+         {},
+         {},
+         {"Invalid floating point operation."},
+         true,
+         1,
+         {{"LimRn", 2, 0, "Čas t= 1E300"}, {"LimRn", 2, 2, "0"}, {"LimRn", 3, 1, "1E300"}},
+         false},
+
+        // A risk of exactly 1 needs every factor to be exactly 1: 1 − exp(−0,05·τ), rounded to
+        // extended precision and then to a double, is 1 once 0,05·τ ≥ 37,4295 (54·ln 2 less 2^-11),
+        // first at the grid time 748,6.
+        {"a permitted risk of 1", {{"PovoleneRiziko", "1"}}, {}, {}, {}, false, 6, {{"KritCas", -1, 0, "748,6"}}, true},
+        {"a permitted risk of 1,5",
+         {{"PovoleneRiziko", "1,5"}},
+         {},
+         {},
+         {kNotFound},
+         false,
+         5,
+         {{"FunkceRizika", 1, 1, "0,0031"}},
+         true},
+
+        // Underflow is silent: with every intensity 1E-300 no factor leaves 0 within any time shown,
+        // R is 1 everywhere and the risk 0, and the search ends after its hundred million steps.
+        {"every intensity 1E-300",
+         {},
+         {{"Tab2", 1, 1, "1E-300"}, {"Tab2", 2, 1, "1E-300"}, {"Tab2", 1, 2, "1E-300"}, {"Tab2", 2, 2, "1E-300"}},
+         {},
+         {kNotFound},
+         false,
+         5,
+         {{"LimRn", 1, 2, "1-exp(-1exp(-t))"},
+          {"LimRn", 2, 2, "0,1266"},
+          {"LimRn", 3, 2, "-1,0986"},
+          {"MTab", 1, 1, "0"},
+          {"MTab", 2, 1, "1E300"},
+          {"MSTab", 0, 1, "0"},
+          {"MSTab", 1, 1, "10"},
+          {"Rn", 1, 2, "1-{[1-exp(-0*t)]^2[1-exp(-0*t)]^1}"},
+          {"Rn", 2, 2, "1"},
+          {"FunkceRizika", 1, 1, "0"}},
+         true},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        layOutCase(c);
+
+        EXPECT_EQ(PressInTime(*driver, "Button3"), c.boxes);
+        ExpectBoxKinds(*driver, c.endsInError);
+        for (int i = 0; i < kChainGrids.size(); ++i)
+            EXPECT_EQ(driver->visible(kChainGrids[i]), i < c.gridsShown) << kChainGrids[i].toStdString();
+        ExpectShown(*driver, c.shown);
+        EXPECT_EQ(form->IntensitiesReady, !c.chainEnded);
+        // Curves are drawn only by a chain that reached its plotting step.
+        EXPECT_EQ(WindowDriver::points("Series1").size(), c.chainEnded ? 5 : 0);
+    }
+}
+
+TEST_F(ParallelLimits, ThePlotMayHoldAMillionPointsAndNoMore)
+{
+    layOutExample({{"CasKresli", "1000001"}});
+    EXPECT_EQ(PressInTime(*driver, "Button3"), QStringList{kPlotTooLarge});
+    driver->type("CasKresli", "1000000");
+    EXPECT_EQ(PressInTime(*driver, "Button3", 60000), QStringList());
+    for (const char* series : {"Series1", "Series2", "Series3"}) {
+        const QList<QPointF> points = WindowDriver::points(series);
+        ASSERT_EQ(points.size(), 1000000) << series;
+        EXPECT_EQ(points.last().x(), 999999.0) << series;
+    }
+}
+
+// One element of one kind: the risk at τ is 1 − exp(−λ·τ), and 0,5 is reached near ln 2 / λ.
+// The search walks the grid 0,1, 0,2, … for at most a hundred million steps, up to τ ≈ 10^7.
+TEST_F(ParallelLimits, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
+{
+    const struct {
+        const char* intensity;
+        bool found;
+    } cases[] = {{"7,7E-8", true}, {"6,3E-8", false}};  // ln 2 / λ: 9 001 908 and 11 002 331
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.intensity);
+        reopen();
+        typeExample({{"PocetPrvku", "1"}, {"PocetDruhu", "1"}, {"u", "2"}, {"PovoleneRiziko", "0,5"}});
+        ASSERT_EQ(driver->press("Button2"), QStringList());
+        driver->typeRows("Tab2", {{c.intensity, "1"}});
+
+        EXPECT_EQ(PressInTime(*driver, "Button3"), c.found ? QStringList() : QStringList{kNotFound});
+        if (!c.found) {
+            // ln 2 / λ lies a tenth past the bound, far more than the rounding of the steps moves it.
+            EXPECT_EQ(driver->text("KritCas"), "");
+        } else {
+            const double lambda = Store(StrToFloat(c.intensity));
+            const std::optional<double> literal =
+                LiteralCriticalTime(0.1L, false, 0.5, 100000000, 0.999 * std::log(2.0) / lambda, [lambda](double tau) {
+                    return static_cast<long double>(Store(1.0L - Exp(-static_cast<long double>(lambda) * tau)));
+                });
+            ASSERT_TRUE(literal.has_value());
+            EXPECT_EQ(driver->text("KritCas"), CriticalTimeText(*literal));
+        }
+        EXPECT_FALSE(form->IntensitiesReady);
+    }
+}
+
+// The largest tables, one bound at a time, with λ = 1 everywhere: 1000 kinds of one element in a
+// system of two states, where R(t) = 1 − (1 − e^−t)^1000 and the risk reaches 0,01 at τ = 5,3829
+// (on the grid at 5,4); and one element with 101 states, where R(t) = e^−t in every state and the
+// risk reaches 0,01 within the first step.
+TEST_F(ParallelLimits, TheLargestTablesComputeThroughTheWholeChain)
+{
+    typeExample({{"PocetPrvku", "1000"}, {"PocetDruhu", "1000"}, {"u", "2"}});
+    ASSERT_EQ(driver->press("Button2"), QStringList());
+    driver->typeRows("Tab2", QList<QStringList>(1000, {"1", "1"}));
+    EXPECT_EQ(PressInTime(*driver, "Button3"), QStringList());
+    QString factors;
+    for (int kind = 1; kind <= 1000; ++kind)
+        factors += "[1-exp(-1*t)]^1";
+    EXPECT_TRUE(driver->row("Rn", 2) == (QStringList{"1", "1-{" + factors + "}", "1"}));
+    EXPECT_EQ(driver->row("LimRn", 2),
+              (QStringList{"1", "1-exp(-1exp(-t))", "0,1266", "-4,9078"}));  // (2 − ln 1000) / 1
+    EXPECT_EQ(driver->rowCount("MTab"), 1001);
+    EXPECT_EQ(driver->row("MTab", 1000), (QStringList{"1000.druh prvků", "1"}));
+    EXPECT_TRUE(driver->cell("FunkceRizika", 1, 0) == factors);
+    EXPECT_EQ(driver->cell("FunkceRizika", 1, 1), "0");
+    EXPECT_EQ(driver->text("KritCas"), "5,4");
+
+    reopen();
+    typeExample({{"PocetPrvku", "1"}, {"PocetDruhu", "1"}, {"u", "101"}});
+    ASSERT_EQ(driver->press("Button2"), QStringList());
+    QStringList row(100, "1");
+    row << "1";
+    driver->typeRows("Tab2", {row});
+    EXPECT_EQ(PressInTime(*driver, "Button3"), QStringList());
+    EXPECT_EQ(driver->rowCount("Rn"), 102);
+    EXPECT_EQ(driver->row("Rn", 101), (QStringList{"100", "1-{[1-exp(-1*t)]^1}", "0,1353"}));
+    EXPECT_EQ(driver->row("LimRn", 101), (QStringList{"100", "1-exp(-1exp(-t))", "0,1266", "2"}));
+    EXPECT_EQ(driver->columnCount("MTab"), 101);
+    EXPECT_EQ(driver->cell("MTab", 99, 1), "0");
+    EXPECT_EQ(driver->cell("MTab", 100, 1), "1");
+    EXPECT_EQ(driver->columnCount("MSTab"), 101);
+    EXPECT_EQ(driver->cell("MSTab", 98, 1), "0");
+    EXPECT_EQ(driver->cell("MSTab", 99, 0), "100.stav");
+    EXPECT_EQ(driver->cell("FunkceRizika", 1, 1), "0,8647");
+    EXPECT_EQ(driver->text("KritCas"), "0,1");
+}
+
+}  // namespace

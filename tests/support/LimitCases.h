@@ -1,0 +1,92 @@
+#pragma once
+// What the windows' tables of faults and limits share: the texts a press must leave behind, a
+// press that must end in time, and the step-by-step critical-time loop the searches answer to.
+#include "support/QtPrinters.h"
+#include "support/WindowDriver.h"
+
+#include "numbers/NumberRules.h"
+
+#include <gtest/gtest.h>
+#include <QElapsedTimer>
+
+#include <functional>
+#include <optional>
+
+// A text typed into a cell of a grid.
+struct TypedCell {
+    QString grid;
+    int column;
+    int row;
+    QString text;
+};
+
+inline void TypeCells(WindowDriver& driver, const QList<TypedCell>& cells)
+{
+    for (const TypedCell& cell : cells)
+        driver.typeCell(cell.grid, cell.column, cell.row, cell.text);
+}
+
+// A text a press leaves: a cell of a grid, or, with the column -1, the text of an edit field.
+struct ShownText {
+    QString control;
+    int column;
+    int row;
+    QString text;
+};
+
+inline void ExpectShown(const WindowDriver& driver, const QList<ShownText>& texts)
+{
+    for (const ShownText& shown : texts) {
+        const QString actual =
+            shown.column < 0 ? driver.text(shown.control) : driver.cell(shown.control, shown.column, shown.row);
+        EXPECT_EQ(actual, shown.text) << shown.control.toStdString() << " (" << shown.column << ", " << shown.row
+                                      << ")";
+    }
+}
+
+// The boxes of the last press: the window's messages first and, when `endsInError`, the error box
+// as the last of them.
+inline void ExpectBoxKinds(const WindowDriver& driver, bool endsInError)
+{
+    const auto& boxes = driver.lastBoxes();
+    for (int i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i].critical, endsInError && i == boxes.size() - 1) << "box " << i;
+}
+
+// A press that has to come back, and soon: no input may make a handler run on and on.
+inline QStringList PressInTime(WindowDriver& driver, const QString& button, qint64 limitMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList boxes = driver.press(button);
+    EXPECT_LT(timer.elapsed(), limitMs) << button.toStdString();
+    return boxes;
+}
+
+// The critical-time loop taken literally: tau starts at 0 and moves on by `step`, each sum formed
+// in extended precision and stored as a double, for at most `maxSteps` evaluations of the risk.
+// `evaluateFirst` evaluates at tau and then steps, reporting the time after the step; otherwise
+// the loop steps first and reports the time it evaluated. The risk is known to stay below the
+// permitted risk before `quietUntil`, so it is not evaluated there (the times still step one by one).
+inline std::optional<double> LiteralCriticalTime(long double step, bool evaluateFirst, double permittedRisk,
+                                                 long long maxSteps, double quietUntil,
+                                                 const std::function<long double(double)>& risk)
+{
+    // The times stay far inside the doubles, so storing a sum is a plain conversion.
+    auto next = [step](double tau) { return static_cast<double>(static_cast<long double>(tau) + step); };
+    double tau = 0.0;
+    for (long long evaluation = 0; evaluation < maxSteps; ++evaluation) {
+        const double evaluated = evaluateFirst ? tau : next(tau);
+        const bool reached = evaluated >= quietUntil && risk(evaluated) >= permittedRisk;
+        tau = evaluateFirst ? next(tau) : evaluated;
+        if (reached)
+            return tau;
+    }
+    return std::nullopt;
+}
+
+// A critical time as KritCas shows it.
+inline QString CriticalTimeText(double tau)
+{
+    return FloatToStr(RoundTo(tau, -4));
+}
