@@ -1,0 +1,381 @@
+// Inputs at and past the limits, typed after the layouts where no check of "Počítej" stands in
+// their way: the largest 32-bit numbers, reals past the doubles, vanishing intensities, huge
+// times, a permitted risk of 1 and the longest critical-time search. Every press ends with a
+// message of the window, the error box of a number rule, or results.
+#include "SeriesParallelFixture.h"
+
+#include "app/Forms.h"
+#include "app/TForm6.h"
+#include "support/LimitCases.h"
+
+#include <QPair>
+
+#include <cmath>
+
+namespace {
+
+// The grids the chain fills, in the order it shows them.
+const QStringList kChainGrids{"LimRn", "MTab", "MSTab", "Rn", "FunkceRizika", "KritCas"};
+
+const QString kRowSum = "Součet řad jednotlivých druhů neodpovídá celkovému počtu řad!";
+const QString kElementSum = "Součet prvků jednotlivých druhů neodpovídá celkovému počtu prvků v řadě!";
+const QString kNotNumbers =
+    "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!";
+const QString kTableTooLarge = "Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky.";
+const QString kPlotStateOutside =
+    "Stav pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo menší jak počet stavů!";
+const QString kUnreachable =
+    "Kritický stav musí být stavem, kterého může systém dosáhnout (jeho ohodnocení musí být menší než počet stavů)!";
+const QString kCriticalNotPositive = "Kritický stav vyplněn nesprávně, musí být zadáno kladné číslo!";
+const QString kNotFound = "Kritický čas nebyl nalezen, povolené riziko nebylo dosaženo!";
+const QString kOverflow = "Floating point overflow.";
+const QString kInvalid = "Invalid floating point operation.";
+
+struct LimitCase {
+    const char* name;
+    QList<QPair<QString, QString>> fields;  // typed after the layouts of the system
+    QList<TypedCell> cells;                 // typed after the layouts
+    bool powerForm;                         // the intensities of the system in the a^(u-b) form
+    QList<QStringList> intensities;         // when given, in place of the system's own
+    QStringList boxes;                      // every box of the press, in order
+    bool endsInError;                       // the last box is the error box
+    int gridsShown;                         // how many of kChainGrids the press left visible
+    QList<ShownText> shown;
+    bool chainEnded;  // the chain ran to its end and cleared the layout flag
+};
+
+// The system of the fixture: three rows of one kind, two elements a row with λ = (0,3; 0,5), so
+// Λ = (0,6; 1), t = 1, critical state 1, permitted risk 0,5, the large case, range 1.
+TEST_F(SeriesParallelTest, InputsPastTheLimitsEndThePressWithAMessageAFaultOrResults)
+{
+    const LimitCase cases[] = {
+        // The largest and the smallest 32-bit numbers in every field read as an integer.
+        {"rows 2147483647", {{"PocetRad", "2147483647"}}, {}, false, {}, {kRowSum}, false, 0, {}, false},
+        {"rows -2147483648", {{"PocetRad", "-2147483648"}}, {}, false, {}, {kRowSum}, false, 0, {}, false},
+        // The fractions 2/l times l give the same row intensity: only the warning differs.
+        {"elements in a row 2147483647",
+         {{"PocetPrvkuVRade", "2147483647"}},
+         {},
+         false,
+         {},
+         {kElementSum},
+         false,
+         6,
+         {{"Rn", 1, 2, "1-{[1-exp(-0,6*t)]^3}"}, {"Rn", 2, 2, "0,9082"}, {"KritCas", -1, 0, "2,632"}},
+         true},
+        {"elements in a row -2147483648",
+         {{"PocetPrvkuVRade", "-2147483648"}},
+         {},
+         false,
+         {},
+         {kElementSum},
+         false,
+         6,
+         {{"Rn", 1, 2, "1-{[1-exp(-0,6*t)]^3}"}, {"Rn", 2, 2, "0,9082"}, {"KritCas", -1, 0, "2,632"}},
+         true},
+        // Past the columns and rows laid out, the cells are empty.
+        {"states 2147483647", {{"u", "2147483647"}}, {}, false, {}, {kNotNumbers}, false, 0, {}, false},
+        {"states -2147483648", {{"u", "-2147483648"}}, {}, false, {}, {kPlotStateOutside}, false, 0, {}, false},
+        {"row kinds 2147483647",
+         {{"PocetDruhuRad", "2147483647"}},
+         {},
+         false,
+         {},
+         {"'' is not a valid integer value."},
+         true,
+         0,
+         {},
+         false},
+        {"row kinds -2147483648",
+         {{"PocetDruhuRad", "-2147483648"}},
+         {},
+         false,
+         {},
+         {kTableTooLarge},
+         false,
+         0,
+         {},
+         false},
+        {"critical state 2147483647",
+         {{"KritStav", "2147483647"}},
+         {},
+         false,
+         {},
+         {kUnreachable},
+         false,
+         5,
+         {{"Rn", 2, 2, "0,9082"}, {"FunkceRizika", 1, 1, ""}},
+         true},
+        {"critical state -2147483648",
+         {{"KritStav", "-2147483648"}},
+         {},
+         false,
+         {},
+         {kCriticalNotPositive},
+         false,
+         5,
+         {{"FunkceRizika", 1, 1, ""}},
+         true},
+        {"plotted state 2147483647",
+         {{"StavKresli", "2147483647"}},
+         {},
+         false,
+         {},
+         {kPlotStateOutside},
+         false,
+         0,
+         {},
+         false},
+        {"plotted state -2147483648",
+         {{"StavKresli", "-2147483648"}},
+         {},
+         false,
+         {},
+         {kPlotStateOutside},
+         false,
+         0,
+         {},
+         false},
+        {"rows of the kind 2147483647",
+         {},
+         {{"tabulkaRady", 1, 1, "2147483647"}},
+         false,
+         {},
+         {kRowSum},
+         false,
+         0,
+         {},
+         false},
+        {"element kinds of the kind 2147483647",
+         {},
+         {{"tabulkaRady", 2, 1, "2147483647"}},
+         false,
+         {},
+         {kNotNumbers},
+         false,
+         0,
+         {},
+         false},
+        // 2147483647 elements of the pair in a row of 2: Λ = 2·0,3·2147483647/2, and every factor
+        // is 1 at the first step of the search.
+        {"elements of the pair 2147483647",
+         {},
+         {{"Tab2Intenzity", 3, 1, "2147483647"}},
+         false,
+         {},
+         {kElementSum},
+         false,
+         6,
+         {{"Rn", 1, 2, "1-{[1-exp(-644245094,1*t)]^3}"},
+          {"Rn", 2, 2, "0"},
+          {"LimRn", 3, 2, "644245094,1"},
+          {"FunkceRizika", 1, 1, "1"},
+          {"KritCas", -1, 0, "0,002"}},
+         true},
+        // The a^(u-b) form tests no count for its sign. Λ = 2·0,25·(−2147483648/2) is negative, and
+        // exp(−Λ·τ) passes the extended range at the first node of the integration.
+        {"elements of the pair -2147483648",
+         {},
+         {},
+         true,
+         {{"2", "3", "-2147483648"}},
+         {kElementSum, kOverflow},
+         true,
+         2,
+         {{"LimRn", 3, 2, "-536870912"}},
+         false},
+
+        // Reals past the doubles fault where they are stored.
+        {"an intensity of 1E400", {}, {{"Tab2Intenzity", 1, 1, "1E400"}}, false, {}, {kOverflow}, true, 0, {}, false},
+        {"a^(s-b) past the doubles", {}, {}, true, {{"1E200", "-1", "2"}}, {kOverflow}, true, 0, {}, false},
+        // The normalised time t·l·λ̄ = 2E308 is no double.
+        {"an intensity of 1E308", {}, {{"Tab2Intenzity", 1, 1, "1E308"}}, false, {}, {kOverflow}, true, 1, {}, false},
+        {"a time of 1E400", {{"cas", "1E400"}}, {}, false, {}, {kOverflow}, true, 0, {}, false},
+        {"a time of 1E300",
+         {{"cas", "1E300"}},
+         {},
+         false,
+         {},
+         {kInvalid},
+         true,
+         1,
+         {{"LimRn", 2, 0, "Čas t= 1E300"}, {"LimRn", 2, 2, "0"}},
+         false},
+        {"an operation time of 1E400", {{"DobaProvozu", "1E400"}}, {}, false, {}, {kOverflow}, true, 2, {}, false},
+        // I(s) = h·S with h = 1E300/999 is too large for 4 decimals.
+        {"an operation time of 1E300", {{"DobaProvozu", "1E300"}}, {}, false, {}, {kInvalid}, true, 2, {}, false},
+        {"a permitted risk of 1E400",
+         {{"PovoleneRiziko", "1E400"}},
+         {},
+         false,
+         {},
+         {kOverflow},
+         true,
+         5,
+         {{"FunkceRizika", 1, 1, "0,0918"}, {"KritCas", -1, 0, ""}},
+         false},
+
+        // A risk of exactly 1 needs the factor 1 − exp(−0,6·τ) stored as 1. Rounded to extended
+        // precision first, it is 1 − 2^-54 and then the double 1 once 0,6·τ ≥ 37,4295 (54·ln 2 less
+        // 2^-11): first at the grid time 62,383, one step before the time shown.
+        {"a permitted risk of 1",
+         {{"PovoleneRiziko", "1"}},
+         {},
+         false,
+         {},
+         {},
+         false,
+         6,
+         {{"KritCas", -1, 0, "62,384"}},
+         true},
+
+        // Underflow is silent: the limit function computes with λ̄ = 1E-300; then the element's
+        // mean time 1E300 is too large to round to 4 decimals.
+        {"every intensity 1E-300",
+         {},
+         {{"Tab2Intenzity", 1, 1, "1E-300"}, {"Tab2Intenzity", 2, 1, "1E-300"}},
+         false,
+         {},
+         {kInvalid},
+         true,
+         1,
+         {{"LimRn", 1, 2, "1-(1-exp(-1*t))^3"}, {"LimRn", 2, 2, "0,7474"}, {"LimRn", 3, 2, "0"}},
+         false},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Form6->ClearCurves();
+        System system;
+        system.powerForm = c.powerForm;
+        if (!c.intensities.isEmpty())
+            system.intensities = c.intensities;
+        layOut(system);
+        for (const auto& [field, text] : c.fields)
+            driver->type(field, text);
+        TypeCells(*driver, c.cells);
+
+        EXPECT_EQ(PressInTime(*driver, "Button5"), c.boxes);
+        ExpectBoxKinds(*driver, c.endsInError);
+        for (int i = 0; i < kChainGrids.size(); ++i)
+            EXPECT_EQ(driver->visible(kChainGrids[i]), i < c.gridsShown) << kChainGrids[i].toStdString();
+        ExpectShown(*driver, c.shown);
+        EXPECT_EQ(window->IntensitiesReady, !c.chainEnded);
+        // The reliability curve is drawn by a chain that got past the reliability step.
+        EXPECT_EQ(WindowDriver::points("Series1").size(), c.gridsShown >= 4 ? 100 : 0);
+    }
+}
+
+// One row of one element: the risk at τ is 1 − exp(−λ·τ), and 0,5 is reached near ln 2 / λ. The
+// search evaluates the grid 0, 0,001, 0,002, … for at most a hundred million steps, up to τ ≈ 10^5.
+TEST_F(SeriesParallelTest, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
+{
+    const struct {
+        const char* intensity;
+        bool found;
+    } cases[] = {{"7,7E-6", true}, {"6,3E-6", false}};  // ln 2 / λ: 90 019 and 110 023
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.intensity);
+        SetUp();
+        System system;
+        system.parameters.rows = "1";
+        system.parameters.elements = "1";
+        system.parameters.states = "2";
+        system.rowKinds = {{"1", "1"}};
+        system.intensities = {{c.intensity, "1"}};
+        layOut(system);
+
+        EXPECT_EQ(PressInTime(*driver, "Button5"), c.found ? QStringList() : QStringList{kNotFound});
+        if (!c.found) {
+            // ln 2 / λ lies a tenth past the bound, far more than the rounding of the steps moves it.
+            EXPECT_EQ(driver->text("KritCas"), "");
+        } else {
+            const double lambda = Store(StrToFloat(c.intensity));
+            const std::optional<double> literal =
+                LiteralCriticalTime(0.001L, true, 0.5, 100000000, 0.999 * std::log(2.0) / lambda, [lambda](double tau) {
+                    return static_cast<long double>(Store(1.0L - Exp(-static_cast<long double>(lambda) * tau)));
+                });
+            ASSERT_TRUE(literal.has_value());
+            EXPECT_EQ(driver->text("KritCas"), CriticalTimeText(*literal));
+        }
+        EXPECT_EQ(driver->visible("KritCas"), c.found);
+        EXPECT_EQ(WindowDriver::points("Series3").size(), 10);
+        EXPECT_FALSE(window->IntensitiesReady);
+    }
+}
+
+// The largest tables, one bound at a time, with λ = 1 everywhere: 1000 row kinds of one row of one
+// element in a system of two states, where R(t) = 1 − (1 − e^−t)^1000 and the risk reaches 0,5 at
+// τ = 7,27461 (on the grid at 7,275); and one row of one element with 101 states, where
+// R(t) = e^−t in every state and the risk reaches 0,5 at τ = ln 2 (on the grid at 0,694). The time
+// shown is one step later.
+TEST_F(SeriesParallelTest, TheLargestTablesComputeThroughTheWholeChain)
+{
+    QString factors, limitFactors;
+    for (int kind = 1; kind <= 1000; ++kind) {
+        factors += "[1-exp(-1*t)]^1";
+        limitFactors += "(1-exp(-1*t))^1";
+    }
+    System rows;
+    rows.parameters.rows = "1000";
+    rows.parameters.elements = "1";
+    rows.parameters.states = "2";
+    rows.parameters.kinds = "1000";
+    rows.rowKinds = QList<QStringList>(1000, {"1", "1"});
+    rows.intensities = QList<QStringList>(1000, {"1", "1"});
+    layOut(rows);
+    EXPECT_EQ(PressInTime(*driver, "Button5"), QStringList());
+    EXPECT_TRUE(driver->row("Rn", 2) == (QStringList{"1", "1-{" + factors + "}", "1"}));
+    EXPECT_TRUE(driver->row("LimRn", 2) == (QStringList{"1", "1-" + limitFactors, "1", "1"}));
+    EXPECT_EQ(driver->rowCount("MTab"), 1001);
+    EXPECT_EQ(driver->row("MTab", 1000), (QStringList{"1000. řada a 1.druh prvku", "1"}));
+    EXPECT_TRUE(driver->cell("FunkceRizika", 1, 0) == factors);
+    EXPECT_EQ(driver->cell("FunkceRizika", 1, 1), "0");
+    EXPECT_EQ(driver->text("KritCas"), "7,276");
+
+    SetUp();
+    System states;
+    states.parameters.rows = "1";
+    states.parameters.elements = "1";
+    states.parameters.states = "101";
+    states.rowKinds = {{"1", "1"}};
+    QStringList row(100, "1");
+    row << "1";
+    states.intensities = {row};
+    layOut(states);
+    EXPECT_EQ(PressInTime(*driver, "Button5"), QStringList());
+    EXPECT_EQ(driver->rowCount("Rn"), 102);
+    EXPECT_EQ(driver->row("Rn", 101), (QStringList{"100", "1-{[1-exp(-1*t)]^1}", "0,3679"}));
+    EXPECT_EQ(driver->row("LimRn", 101), (QStringList{"100", "1-(1-exp(-1*t))^1", "0,3679", "1"}));
+    EXPECT_EQ(driver->columnCount("MTab"), 101);
+    EXPECT_EQ(driver->cell("MTab", 99, 1), "0");
+    EXPECT_EQ(driver->cell("MTab", 100, 1), "1");
+    EXPECT_EQ(driver->columnCount("MSTab"), 101);
+    EXPECT_EQ(driver->cell("MSTab", 98, 1), "0");
+    EXPECT_EQ(driver->cell("MSTab", 99, 0), "100.stav");
+    EXPECT_EQ(driver->text("KritCas"), "0,695");
+}
+
+// Clearing reads the counts unchecked; it visits only the cells that hold text, so counts at the
+// 32-bit limits end at once.
+TEST_F(SeriesParallelTest, ClearingWithCountsAtTheLimitsEndsAtOnce)
+{
+    layOut(System());
+    driver->type("u", "2147483647");
+    driver->typeCell("tabulkaRady", 2, 1, "2147483647");
+    EXPECT_EQ(PressInTime(*driver, "Button4", 5000), QStringList());
+    EXPECT_EQ(driver->row("Tab2Intenzity", 1), (QStringList{"1. druh řady a 1.druh prvku", "", "", ""}));
+
+    driver->typeRows("Tab2Intenzity", {{"0,3", "0,5", "2"}});
+    driver->type("u", "-2147483648");
+    EXPECT_EQ(PressInTime(*driver, "Button4", 5000), QStringList());
+    EXPECT_EQ(driver->row("Tab2Intenzity", 1), (QStringList{"1. druh řady a 1.druh prvku", "0,3", "0,5", "2"}));
+
+    driver->type("u", "3");
+    driver->type("PocetDruhuRad", "2147483647");
+    EXPECT_EQ(PressInTime(*driver, "Button4", 5000), QStringList{"'' is not a valid integer value."});
+    EXPECT_TRUE(driver->lastBoxes().value(0).critical);
+    EXPECT_EQ(driver->cell("Tab2Intenzity", 1, 1), "0,3");
+}
+
+}  // namespace
