@@ -6,12 +6,20 @@
 #include "parallel_series/TForm5.h"
 #include "series/TForm2.h"
 #include "series_parallel/TForm4.h"
+#include "numbers/NumberRules.h"
 #include "support/QtPrinters.h"
+#include "support/WindowDriver.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -61,6 +69,54 @@ TEST_F(Shell, StructureButtonsOpenTheirWindowOnceAndKeepIt)
         button->click();
         EXPECT_TRUE(c.window->isVisible());
     }
+}
+
+// The separator comes from the regional settings at start and again whenever they change.
+TEST_F(Shell, TakesTheDecimalSeparatorAgainWhenTheRegionalSettingsChange)
+{
+    const QChar system = QLocale::system().decimalPoint().at(0);
+    EXPECT_EQ(DecimalSeparator(), system);
+    SetDecimalSeparator(QLatin1Char('#'));
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(Form2, &change);
+    EXPECT_EQ(DecimalSeparator(), system);
+}
+
+// A handler shows the wait cursor while it works, and takes it back when it ends; over a box
+// that the user must answer the cursor is the arrow.
+TEST_F(Shell, AHandlerShowsTheWaitCursorWhileItWorks)
+{
+    auto shape = [] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        return cursor ? cursor->shape() : Qt::ArrowCursor;
+    };
+    int whileWorking = -1;
+    int overTheBox = -1;
+    QTimer probe;  // started before the driver's, so it sees the box before the driver answers it
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (overTheBox < 0 && QApplication::activeModalWidget())
+            overTheBox = shape();
+    });
+    probe.start();
+    WindowDriver driver(Form2);
+    const QAbstractItemModel* table = Form2->findChild<QAbstractItemView*>("Tab2")->model();
+    QObject::connect(table, &QAbstractItemModel::dataChanged, [&] {
+        if (whileWorking < 0)
+            whileWorking = shape();
+    });
+    for (const auto& [field, text] : {std::pair{"PocetPrvku", "10"}, {"PocetDruhu", "2"}, {"u", "3"}, {"cas", "2"},
+                                      {"KritStav", "1"}, {"PovoleneRiziko", "1"}})
+        driver.type(field, text);
+    EXPECT_EQ(driver.press("Button2"), QStringList());
+    EXPECT_EQ(whileWorking, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    driver.type("CasKresli", "");
+    EXPECT_EQ(driver.press("Button3"),
+              QStringList{"Rozsah časové osy musí být kladné reálné číslo! Desetinné číslo musí být zadáno s čárkou!"});
+    EXPECT_EQ(overTheBox, Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Shell, KonecEndsTheProgramWithEveryWindowClosed)
