@@ -9,6 +9,7 @@
 #include "support/LimitCases.h"
 
 #include <QPair>
+#include <QPointF>
 
 #include <cmath>
 
@@ -376,6 +377,45 @@ TEST_F(SeriesParallelTest, ClearingWithCountsAtTheLimitsEndsAtOnce)
     EXPECT_EQ(PressInTime(*driver, "Button4", 5000), QStringList{"'' is not a valid integer value."});
     EXPECT_TRUE(driver->lastBoxes().value(0).critical);
     EXPECT_EQ(driver->cell("Tab2Intenzity", 1, 1), "0,3");
+}
+
+// With one row ln k is 0, so the small case has no shift: T = t·l·λ̄(s).
+TEST_F(SeriesParallelTest, OneRowInTheSmallCaseHasNoShift)
+{
+    System system;
+    system.parameters.rows = "1";
+    system.rowKinds = {{"1", "1"}};
+    system.smallSeries = true;
+    EXPECT_EQ(compute(system), QStringList());
+    EXPECT_EQ(driver->row("LimRn", 2), (QStringList{"1", "1-exp(-1*exp(-t))", "0,3078", "0,6"}));
+    EXPECT_EQ(driver->row("LimRn", 3), (QStringList{"2", "1-exp(-1*exp(-t))", "0,3078", "1"}));
+    EXPECT_EQ(driver->row("Rn", 2), (QStringList{"1", "1-{[1-exp(-0,6*t)]^1}", "0,5488"}));
+}
+
+// A range that the steps of 0,01 and 0,1 never meet ends each curve below it; so does 0,1, which
+// read as a real is not the double the risk curve steps to.
+TEST_F(SeriesParallelTest, RangesTheStepsNeverMeetEndEachCurveBelowThem)
+{
+    const struct {
+        const char* range;
+        int finePoints;
+        int riskPoints;
+    } cases[] = {{"0,255", 26, 3}, {"0,1", 10, 1}, {"1,05", 105, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        SetUp();
+        System system;
+        system.plotRange = c.range;
+        EXPECT_EQ(compute(system), QStringList());
+        for (const char* series : {"Series1", "Series2"}) {
+            const QList<QPointF> points = WindowDriver::points(series);
+            ASSERT_EQ(points.size(), c.finePoints) << series;
+            EXPECT_LT(points.last().x(), StrToFloat(c.range)) << series;
+        }
+        const QList<QPointF> risk = WindowDriver::points("Series3");
+        ASSERT_EQ(risk.size(), c.riskPoints);
+        EXPECT_LT(risk.last().x(), StrToFloat(c.range));
+    }
 }
 
 }  // namespace
