@@ -5,14 +5,19 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cfloat>
+
 void RequireTableSize(long long states, long long rows)
 {
     if (states < 0 || states > kMaxStates || rows < 0 || rows > kMaxTableRows)
         Refuse(QStringLiteral("Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky."));
 }
 
-void RequirePlotSize(double range, long double step)
+void RequirePlotSize(long double range, long double step)
 {
-    if (PlotPointCount(step, range, kMaxPlotPoints) > kMaxPlotPoints)
+    // A range past the doubles is certainly too long a plot: refused as one, not stored first.
+    const double stored = static_cast<double>(std::min<long double>(range, DBL_MAX));
+    if (PlotPointCount(step, stored, kMaxPlotPoints) > kMaxPlotPoints)
         Refuse(QStringLiteral("Rozsah časové osy je příliš velký! Graf může mít nejvýše 1000000 bodů."));
 }

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 
 #include <algorithm>
-#include <cfloat>
 
 // ---- the intensity tables ----
 
@@ -123,8 +122,7 @@ void TForm3::checkPlotInputs()
         {PositiveTest(CasKresli), QStringLiteral("Čas pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo! "
                                                  "Desetinné číslo musí být zadáno s čárkou!")},
     });
-    // A range past the doubles is certainly too long a plot: refused as one, not stored first.
-    RequirePlotSize(static_cast<double>(std::min<long double>(RealOf(CasKresli), DBL_MAX)), PlotStep);
+    RequirePlotSize(RealOf(CasKresli), PlotStep);
     RequireAll({
         {IsNumberTest(StavKresli), QStringLiteral("Stav pro vykreslení musí být celé kladné číslo menší než počet stavů systému!")},
         {[this] {

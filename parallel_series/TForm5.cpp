@@ -159,7 +159,7 @@ void TForm5::requirePlotInputs()
         {PositiveTest(CasKresli), Texts5::RangeNotPositive},
     });
     // The finest curves step by 0.01.
-    RequirePlotSize(plotRange(), 0.01L);
+    RequirePlotSize(RealOf(CasKresli), 0.01L);
     RequireAll({
         {IsNumberTest(StavKresli), Texts5::PlotStateNotNumber},
         {[this] {

@@ -319,7 +319,7 @@ void TForm2::requirePlotInputs()
         {IsNumberTest(CasKresli), QStringLiteral("Rozsah časové osy musí být kladné reálné číslo! Desetinné číslo musí být zadáno s čárkou!")},
         {PositiveTest(CasKresli), QStringLiteral("Čas pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!")},
     });
-    RequirePlotSize(plotRange(), kCurveStep);
+    RequirePlotSize(RealOf(CasKresli), kCurveStep);
     RequireAll({
         {IsNumberTest(StavKresli), QStringLiteral("Stav pro vykreslení musí být celé kladné číslo menší než počet stavů systému!")},
         {[this] { return RealOf(StavKresli) > 0 && RealOf(StavKresli) < IntOf(u); },
@@ -374,12 +374,6 @@ void TForm2::runChain()
     StredniDobaSystemu();
     Riziko();
     Kresli();
-}
-
-// The range of the time axis as a double; a value past the doubles is certainly too long a plot.
-double TForm2::plotRange() const
-{
-    return static_cast<double>(std::min<long double>(RealOf(CasKresli), DBL_MAX));
 }
 
 StringGrid* TForm2::countGrid() const { return VolbaIntenzit->isChecked() ? tabulka : Tab2; }
@@ -571,7 +565,7 @@ void TForm2::Kresli()
 {
     const int critical = IntOf(KritStav);
     // Kresli is published and may run on its own, without the checks of Počítej before it.
-    RequirePlotSize(plotRange(), kCurveStep);
+    RequirePlotSize(RealOf(CasKresli), kCurveStep);
     Form6->ShowChart();
     const double range = Store(RealOf(CasKresli));
     plotCurve(1, range, SeriesFormulas::CurveValue, ValueAt(SystemIntensities, IntOf(StavKresli)));

@@ -111,7 +111,6 @@ private:
 
     StringGrid* countGrid() const;
     int countColumn(int states) const;
-    double plotRange() const;
     bool criticalStateAccepted(int critical, int states);
     void writeRiskGrid(int critical);
     void plotCurve(int series, double range, double (*value)(double, double), double intensity);

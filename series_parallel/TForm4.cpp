@@ -361,7 +361,7 @@ void TForm4::runComputeChecks()
                                   "musí být zadáno s čárkou!"},
     });
     // A range past double's reach draws more points than any plot may hold.
-    RequirePlotSize(static_cast<double>(RealOf(CasKresli)), 0.01L);
+    RequirePlotSize(RealOf(CasKresli), 0.01L);
     RequireAll({
         {IsNumberTest(StavKresli), "Stav pro vykreslení musí být celé kladné číslo menší než počet stavů systému!"},
         {[this] {
