@@ -22,14 +22,6 @@ const QString kCountsDisagree = "Součet prvků jednotlivých druhů neodpovíd�
 const QString kCellsNotNumbers =
     "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!";
 const QString kNotPositive = "Intenzita přechodu musí být číslo větší jak 0! Desetinné číslo musí být zadáno s čárkou!";
-const QString kTableTooLarge = "Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky.";
-const QString kPlotTooLarge = "Rozsah časové osy je příliš velký! Graf může mít nejvýše 1000000 bodů.";
-const QString kPlotStateOutside =
-    "Stav pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo menší jak počet stavů!";
-const QString kUnreachable =
-    "Kritický stav musí být stavem, kterého může systém dosáhnout (jeho ohodnocení musí být menší než počet stavů)!";
-const QString kNotFound = "Kritický čas nebyl nalezen, povolené riziko nebylo dosaženo!";
-const QString kOverflow = "Floating point overflow.";
 
 struct LimitCase {
     const char* name;

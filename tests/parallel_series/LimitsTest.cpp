@@ -26,17 +26,6 @@ const QString kSubsystemSum = "Součet podsystémů jednotlivých druhů neodpov
 const QString kElementSum = "Součet prvků jednotlivých druhů neodpovídá celkovému počtu prvků v podsystému!";
 const QString kNotNumbers =
     "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!";
-const QString kTableTooLarge = "Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky.";
-const QString kPlotTooLarge = "Rozsah časové osy je příliš velký! Graf může mít nejvýše 1000000 bodů.";
-const QString kPlotStateOutside =
-    "Stav pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo menší jak počet stavů!";
-const QString kUnreachable =
-    "Kritický stav musí být stavem, kterého může systém dosáhnout (jeho ohodnocení musí být menší než počet stavů)!";
-const QString kCriticalNotPositive = "Kritický stav vyplněn nesprávně, musí být zadáno kladné číslo!";
-const QString kNotFound = "Kritický čas nebyl nalezen, povolené riziko nebylo dosaženo!";
-const QString kOverflow = "Floating point overflow.";
-const QString kInvalid = "Invalid floating point operation.";
-const QString kDivision = "Floating point division by zero.";
 const QString kFormula = "[1-(1-exp(-0,5*t))^2(1-exp(-0,25*t))^1]^3";
 
 struct LimitCase {

@@ -12,9 +12,6 @@ using SeriesLimits = SeriesWindow;
 // The grids the chain fills, in the order it shows them.
 const QStringList kChainGrids{"Rn", "LimRn", "MTab", "MSTab", "FunkceRizika", "KritCas"};
 
-const QString kPlotStateOutside =
-    "Stav pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo menší jak počet stavů!";
-const QString kOverflow = "Floating point overflow.";
 
 struct LimitCase {
     const char* name;

@@ -22,15 +22,6 @@ const QString kRowSum = "Součet řad jednotlivých druhů neodpovídá celkové
 const QString kElementSum = "Součet prvků jednotlivých druhů neodpovídá celkovému počtu prvků v řadě!";
 const QString kNotNumbers =
     "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!";
-const QString kTableTooLarge = "Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky.";
-const QString kPlotStateOutside =
-    "Stav pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo menší jak počet stavů!";
-const QString kUnreachable =
-    "Kritický stav musí být stavem, kterého může systém dosáhnout (jeho ohodnocení musí být menší než počet stavů)!";
-const QString kCriticalNotPositive = "Kritický stav vyplněn nesprávně, musí být zadáno kladné číslo!";
-const QString kNotFound = "Kritický čas nebyl nalezen, povolené riziko nebylo dosaženo!";
-const QString kOverflow = "Floating point overflow.";
-const QString kInvalid = "Invalid floating point operation.";
 
 struct LimitCase {
     const char* name;
