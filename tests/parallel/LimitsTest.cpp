@@ -258,11 +258,7 @@ TEST_F(ParallelLimits, InputsPastTheLimitsEndThePressWithAMessageAFaultOrResults
         reopen();
         layOutCase(c);
 
-        EXPECT_EQ(PressInTime(*driver, "Button3"), c.boxes);
-        ExpectBoxKinds(*driver, c.endsInError);
-        for (int i = 0; i < kChainGrids.size(); ++i)
-            EXPECT_EQ(driver->visible(kChainGrids[i]), i < c.gridsShown) << kChainGrids[i].toStdString();
-        ExpectShown(*driver, c.shown);
+        ExpectPressOutcome(*driver, "Button3", c.boxes, c.endsInError, kChainGrids, c.gridsShown, c.shown);
         EXPECT_EQ(form->IntensitiesReady, !c.chainEnded);
         // Curves are drawn only by a chain that reached its plotting step.
         EXPECT_EQ(WindowDriver::points("Series1").size(), c.chainEnded ? 5 : 0);

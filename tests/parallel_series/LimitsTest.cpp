@@ -261,11 +261,7 @@ TEST_F(ParallelSeriesLimits, InputsPastTheLimitsEndThePressWithAMessageAFaultOrR
             driver->type(field, text);
         TypeCells(*driver, c.cells);
 
-        EXPECT_EQ(PressInTime(*driver, "Button5"), c.boxes);
-        ExpectBoxKinds(*driver, c.endsInError);
-        for (int i = 0; i < kChainGrids.size(); ++i)
-            EXPECT_EQ(driver->visible(kChainGrids[i]), i < c.gridsShown) << kChainGrids[i].toStdString();
-        ExpectShown(*driver, c.shown);
+        ExpectPressOutcome(*driver, "Button5", c.boxes, c.endsInError, kChainGrids, c.gridsShown, c.shown);
         EXPECT_EQ(window->Unit5.IntensitiesReady, !c.chainEnded);
         // The reliability curve is drawn by a chain that got past the reliability step.
         EXPECT_EQ(WindowDriver::points("Series1").size(), c.gridsShown >= 4 ? 100 : 0);

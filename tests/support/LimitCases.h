@@ -74,6 +74,19 @@ inline QStringList PressInTime(WindowDriver& driver, const QString& button, qint
     return boxes;
 }
 
+// What every limits case checks of its press: the boxes in order and their kinds, how many of the
+// chain's result grids (in the order the chain shows them) are visible, and the texts left.
+inline void ExpectPressOutcome(WindowDriver& driver, const QString& button, const QStringList& boxes,
+                               bool endsInError, const QStringList& chainGrids, int gridsShown,
+                               const QList<ShownText>& shown)
+{
+    EXPECT_EQ(PressInTime(driver, button), boxes);
+    ExpectBoxKinds(driver, endsInError);
+    for (int i = 0; i < chainGrids.size(); ++i)
+        EXPECT_EQ(driver.visible(chainGrids[i]), i < gridsShown) << chainGrids[i].toStdString();
+    ExpectShown(driver, shown);
+}
+
 // The critical-time loop taken literally: tau starts at 0 and moves on by `step`, each sum formed
 // in extended precision and stored as a double, for at most `maxSteps` evaluations of the risk.
 // `evaluateFirst` evaluates at tau and then steps, reporting the time after the step; otherwise
