@@ -1,7 +1,7 @@
 #include "app/TForm1.h"
 
-#include "app/FormBuilder.h"
-#include "app/Forms.h"
+#include "toolkit/FormBuilder.h"
+#include "toolkit/Forms.h"
 #include "app/StructureDiagram.h"
 #include "parallel/TForm3.h"
 #include "parallel_series/TForm5.h"

@@ -1,4 +1,4 @@
-#include "app/Forms.h"
+#include "toolkit/Forms.h"
 #include "app/TForm1.h"
 #include "app/startup.h"
 

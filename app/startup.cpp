@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
-#include "app/Forms.h"
+#include "toolkit/Forms.h"
 #include "app/TForm1.h"
-#include "app/TForm6.h"
+#include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel/TForm3.h"
 #include "parallel_series/TForm5.h"

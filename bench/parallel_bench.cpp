@@ -2,9 +2,9 @@
 // (1000 kinds, 101 states) and for a typical system of 3 kinds, the exp and Power evaluations
 // that the results of the largest chain need, and the critical-time search over a hundred
 // million steps of the grid.
-#include "app/Forms.h"
-#include "app/StringGrid.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel/ParallelStructure.h"
 #include "parallel/TForm3.h"

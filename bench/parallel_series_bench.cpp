@@ -2,9 +2,9 @@
 // tables allowed and for a typical system, beside the time of the exp and Power evaluations its
 // results need: R at 1000 nodes for every state, at t, at the curve points and at the times the
 // critical-time search looks at, and the limit function's own powers.
-#include "app/Forms.h"
-#include "app/StringGrid.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "numbers/PlotPass.h"
 #include "numbers/Trapezoid.h"

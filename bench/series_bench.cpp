@@ -1,9 +1,9 @@
 // Timing of the series window: one full "Počítej" chain for the largest table allowed (1000
 // kinds, 101 states) and for a typical three-kind system, next to the exp and Power
 // evaluations those results need, so the chain's overhead over its arithmetic can be read off.
-#include "app/Forms.h"
-#include "app/StringGrid.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "series/TForm2.h"
 

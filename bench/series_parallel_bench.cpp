@@ -1,9 +1,9 @@
 // Timing of the series-parallel chain: "Počítej" for the largest tables allowed (1000 row kinds
 // of one element kind each, 101 states) and for a typical system, beside the exp and Power
 // evaluations that the results of those tables need.
-#include "app/Forms.h"
-#include "app/StringGrid.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "numbers/PlotPass.h"
 #include "series_parallel/CriticalTime.h"

@@ -1,6 +1,6 @@
 #include "parallel/KindTable.h"
 
-#include "app/Bounds.h"
+#include "toolkit/Bounds.h"
 
 QString NoKindsMessage() { return QStringLiteral("Počet druhů vyplněn nesprávně, musí být zadáno kladné číslo!"); }
 

@@ -1,7 +1,7 @@
 #include "parallel/TForm3.h"
 
-#include "app/FormBuilder.h"
-#include "app/StringGrid.h"
+#include "toolkit/FormBuilder.h"
+#include "toolkit/StringGrid.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

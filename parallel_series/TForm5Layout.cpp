@@ -1,8 +1,8 @@
 // The controls of the parallel-series window and where they stand: the inputs on the left, the
 // results on the right from top to bottom, "Zpět" at the bottom right.
-#include "app/FormBuilder.h"
-#include "app/GuardedHandler.h"
-#include "app/StringGrid.h"
+#include "toolkit/FormBuilder.h"
+#include "toolkit/GuardedHandler.h"
+#include "toolkit/StringGrid.h"
 #include "parallel_series/TForm5.h"
 
 #include <QCheckBox>

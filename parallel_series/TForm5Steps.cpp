@@ -2,12 +2,12 @@
 // reads the fields and cells it needs, computes over the module arrays and writes its grid.
 #include "parallel_series/TForm5.h"
 
-#include "app/FieldReaders.h"
-#include "app/Forms.h"
-#include "app/Messages.h"
-#include "app/ResultTexts.h"
-#include "app/StringGrid.h"
-#include "app/TForm6.h"
+#include "toolkit/FieldReaders.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Messages.h"
+#include "toolkit/ResultTexts.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/TForm6.h"
 #include "numbers/CriticalTimeSearch.h"
 #include "numbers/NumberRules.h"
 #include "numbers/Trapezoid.h"

@@ -60,30 +60,6 @@ double LimitIntensity(const RealMatrix& intensities, const RealArray& fractions,
 
 double NormalisedTime(long double t, double constant) { return RoundTo(Divide(t, constant), -4); }
 
-RealArray MeanTimesInSubsets(const RealArray& intensities, int lastState)
-{
-    RealArray times(lastState + 2, 0.0);
-    for (int state = 1; state <= lastState; ++state)
-        times[state] = Store(Divide(1.0L, ValueAt(intensities, state)));
-    return times;
-}
-
-RealArray RoundedMeanTimesInSubsets(const RealArray& intensities, int lastState)
-{
-    RealArray times(lastState + 2, 0.0);
-    for (int state = 1; state <= lastState; ++state)
-        times[state] = RoundTo(Divide(1.0L, ValueAt(intensities, state)), -4);
-    return times;
-}
-
-RealArray TimesInStates(const RealArray& subsetTimes, int lastState)
-{
-    RealArray times(lastState + 1, 0.0);
-    for (int state = 1; state <= lastState; ++state)
-        times[state] = Store(static_cast<long double>(subsetTimes[state]) - subsetTimes[state + 1]);
-    return times;
-}
-
 double RiskAt(double intensity, double t)
 {
     return RoundTo(1.0L - Exp(-static_cast<long double>(intensity) * t), -4);
@@ -93,6 +69,13 @@ double CriticalTime(double intensity, double permittedRisk)
 {
     return RoundTo(Divide(-Ln(1.0L - permittedRisk), intensity), -4);
 }
+
+QString ReliabilityText(double intensity)
+{
+    return QStringLiteral("exp(-") + FloatToStr(intensity) + QStringLiteral("*t)");
+}
+
+QString RiskText(double intensity) { return QStringLiteral("1-exp(-") + FloatToStr(intensity) + QStringLiteral("t)"); }
 
 double CurveValue(double intensity, double t) { return RoundTo(ReliabilityAt(intensity, t), -2); }
 

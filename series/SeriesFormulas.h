@@ -1,10 +1,12 @@
 #pragma once
-// The formulas of the series system over the module's arrays; nothing here touches a widget.
+// The formulas of the series system over the module's arrays, and the texts that show them.
 //
 // Every value is formed in extended precision (long double) and stored as a double exactly where
 // it is kept: in an array place, a double variable or a double argument. Divisions, ln and exp
 // go through the number rules, so a zero intensity or a permitted risk of 1 faults as it should.
 #include "numbers/ModuleArrays.h"
+
+#include <QString>
 
 namespace SeriesFormulas {
 
@@ -33,20 +35,15 @@ double LimitIntensity(const RealMatrix& intensities, const RealArray& fractions,
 // t / a(s) to 4 decimals: the normalised time of the state.
 double NormalisedTime(long double t, double constant);
 
-// v(s) = 1/λ(s) for s = 1 … z and v(z + 1) = 0 (places 1 … z + 1).
-RealArray MeanTimesInSubsets(const RealArray& intensities, int lastState);
-
-// w(s) = 1/Λ(s) to 4 decimals for s = 1 … z and w(z + 1) = 0 (places 1 … z + 1).
-RealArray RoundedMeanTimesInSubsets(const RealArray& intensities, int lastState);
-
-// The time spent in each state: v(s) − v(s + 1) for s = 1 … z (place 0 unused).
-RealArray TimesInStates(const RealArray& subsetTimes, int lastState);
-
 // r(t) = 1 − exp(−Λ(c)·t) to 4 decimals.
 double RiskAt(double intensity, double t);
 
 // τ = −ln(1 − p) / Λ(c) to 4 decimals: the time at which the risk reaches p.
 double CriticalTime(double intensity, double permittedRisk);
+
+// The formula texts of the result grids: "exp(-" Λ "*t)" and "1-exp(-" Λ "t)".
+QString ReliabilityText(double intensity);
+QString RiskText(double intensity);
 
 // A point of the reliability and limit curves: exp(−Λ·t) to 4, then to 2 decimals.
 double CurveValue(double intensity, double t);

@@ -1,5 +1,5 @@
 #pragma once
-#include "numbers/ModuleArrays.h"
+#include "series/SeriesEngine.h"
 
 #include <QWidget>
 
@@ -11,8 +11,8 @@ class QPushButton;
 class StringGrid;
 
 // The series system window: N elements of k kinds in series, each with the states 0 … z. The
-// layout button lays out the intensity table, "Počítej" checks everything and runs the chain
-// that fills the result grids and draws the three curves of the chart window.
+// window holds the controls and their layout; what the buttons and steps compute is the series
+// engine's, run over the window's widgets (TForm2Handlers.cpp).
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
@@ -79,17 +79,8 @@ public:
     void Riziko();
     void Kresli();
 
-    // The series module: alive as long as the window, index 0 of kinds and states unused.
-    bool IntensitiesReady = false;
-    RealArray KindFractions;         // q[1..k]
-    long long KindCountSum = 0;      // n_1 + … + n_k
-    RealMatrix Intensities;           // λ[1..k][1..z]
-    RealMatrix WeightedIntensities;   // Λ[1..k][1..z]
-    RealArray SystemIntensities;     // Λ[0..z], Λ(0) = 0
-    int DominantKind = 0;            // d, the reference kind of the limit function
-    RealArray LimitIntensities;      // L[1..z]
-    RealMatrix ElementSojournTimes;   // M[1..k][1..z]
-    RealArray SystemSojournTimes;    // MS[1..z]
+    // The series module, kept by the window for as long as it lives.
+    const SeriesState& State() const { return state_; }
 
 private:
     void createInputs();
@@ -99,19 +90,10 @@ private:
     QGridLayout* resultArea();
     void arrange();
 
-    void layOutTable();
-    void layOutPowerForm(int kinds);
-    void layOutStateForm(int kinds);
-    void compute();
-    void requirePlotInputs();
-    void requireNumericCells(int kinds, int states);
-    void requirePositiveIntensities(int kinds, int states);
-    void requireFieldsNotNegative();
-    void runChain();
+    void setTabOrder();
 
-    StringGrid* countGrid() const;
-    int countColumn(int states) const;
-    bool criticalStateAccepted(int critical, int states);
-    void writeRiskGrid(int critical);
-    void plotCurve(int series, double range, double (*value)(double, double), double intensity);
+    // Runs one engine operation over this window's widgets.
+    void run(void (SeriesEngine::*operation)());
+
+    SeriesState state_;
 };

@@ -1,4 +1,4 @@
-#include "app/StringGrid.h"
+#include "toolkit/StringGrid.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "WindowFuzzHarness.h"
 
-#include "app/Forms.h"
-#include "app/StringGrid.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "support/MessageCatcher.h"
 

@@ -2,8 +2,8 @@
 // both buttons, and the paths on which a computation fails or is refused.
 #include "ParallelFixture.h"
 
-#include "app/Forms.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/TForm6.h"
 #include "parallel/TForm3.h"
 
 #include <QAbstractItemView>

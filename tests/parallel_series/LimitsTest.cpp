@@ -4,8 +4,8 @@
 // ends with a message of the window, the error box of a number rule, or results.
 #include "ParallelSeriesFixture.h"
 
-#include "app/Forms.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel_series/TForm5.h"
 #include "support/LimitCases.h"

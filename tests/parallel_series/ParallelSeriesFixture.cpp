@@ -1,6 +1,6 @@
 #include "ParallelSeriesFixture.h"
 
-#include "app/Forms.h"
+#include "toolkit/Forms.h"
 #include "numbers/NumberRules.h"
 #include "parallel_series/TForm5.h"
 

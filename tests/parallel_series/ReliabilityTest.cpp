@@ -2,8 +2,8 @@
 // two table forms, and the reliability curve.
 #include "ParallelSeriesFixture.h"
 
-#include "app/Forms.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel_series/TForm5.h"
 

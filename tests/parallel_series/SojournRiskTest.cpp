@@ -1,9 +1,9 @@
 // The sojourn times of the elements and of the system, the risk function and the critical time.
 #include "ParallelSeriesFixture.h"
 
-#include "app/Forms.h"
-#include "app/StringGrid.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel_series/ParallelSeriesSystem.h"
 #include "parallel_series/TForm5.h"

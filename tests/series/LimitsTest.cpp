@@ -168,7 +168,7 @@ TEST_F(SeriesLimits, InputsPastTheLimitsEndThePressWithAMessageAFaultOrResults)
         dirtyTheCurves();
 
         ExpectPressOutcome(*driver, "Button3", c.boxes, c.endsInError, kChainGrids, c.gridsShown, c.shown);
-        EXPECT_EQ(window->IntensitiesReady, !c.chainEnded);
+        EXPECT_EQ(window->State().IntensitiesReady, !c.chainEnded);
         // Curves are drawn only by a chain that reached its plotting step.
         EXPECT_EQ(WindowDriver::points("Series1").size(), c.chainEnded ? 10 : 0);
         if (c.chainEnded)

@@ -197,7 +197,7 @@ TEST_F(SeriesChain, EachComputationNeedsTheLayoutButtonAgain)
 {
     layOutExample();
     EXPECT_EQ(driver->press("Button3"), QStringList());
-    EXPECT_FALSE(window->IntensitiesReady);
+    EXPECT_FALSE(window->State().IntensitiesReady);
     EXPECT_EQ(driver->press("Button3"), QStringList{Msg::NotLaidOut});
     EXPECT_TRUE(curvesEmpty());
     EXPECT_EQ(driver->cell("Rn", 2, 2), "0,2019");

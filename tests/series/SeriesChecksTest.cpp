@@ -67,7 +67,7 @@ TEST_F(SeriesChecks, ComputationChecksRunInTheirOrder)
         EXPECT_EQ(driver->press("Button3"), QStringList{cases[i].message});
         EXPECT_FALSE(lastBoxCritical());
         EXPECT_TRUE(curvesEmpty());
-        EXPECT_EQ(window->IntensitiesReady, laidOut);
+        EXPECT_EQ(window->State().IntensitiesReady, laidOut);
         for (const char* result : {"Rn", "LimRn", "MTab", "MSTab", "FunkceRizika", "KritCas"})
             EXPECT_FALSE(driver->visible(result)) << result;
     }

@@ -2,7 +2,7 @@
 // refusals of the risk step. What was filled stays, and the layout flag stays set.
 #include "SeriesFixture.h"
 
-#include "app/GuardedHandler.h"
+#include "toolkit/GuardedHandler.h"
 
 #include <QElapsedTimer>
 
@@ -50,7 +50,7 @@ TEST_F(SeriesFailures, UnguardedReadingsEndTheHandlerWithTheConversionError)
         EXPECT_TRUE(curvesEmpty());
         if (failure.gridsFilled > 0)
             EXPECT_EQ(driver->cell("MSTab", 1, 1), "0,4167");
-        EXPECT_TRUE(window->IntensitiesReady);
+        EXPECT_TRUE(window->State().IntensitiesReady);
 
         // Put right, the same layout computes.
         typeFields(exampleFields());
@@ -108,7 +108,7 @@ TEST_F(SeriesFailures, FloatingPointFaultsEndTheChainWhereTheyHappen)
         EXPECT_EQ(driver->row("FunkceRizika", 1), fault.riskRow);
         EXPECT_EQ(driver->text("KritCas"), "");
         EXPECT_TRUE(curvesEmpty());
-        EXPECT_TRUE(window->IntensitiesReady);
+        EXPECT_TRUE(window->State().IntensitiesReady);
 
         typeFields(exampleFields());
         EXPECT_EQ(driver->press("Button3"), QStringList());
@@ -131,7 +131,7 @@ TEST_F(SeriesFailures, ACriticalStateTheSystemCannotReachEndsOnlyTheRiskStep)
     EXPECT_EQ(WindowDriver::points("Series1").size(), 10);
     EXPECT_EQ(WindowDriver::points("Series2").size(), 10);
     EXPECT_TRUE(WindowDriver::points("Series3").isEmpty());
-    EXPECT_FALSE(window->IntensitiesReady);  // the chain ran to its end
+    EXPECT_FALSE(window->State().IntensitiesReady);  // the chain ran to its end
     EXPECT_EQ(driver->press("Button3"), QStringList{Msg::NotLaidOut});
 }
 

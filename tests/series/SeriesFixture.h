@@ -1,8 +1,8 @@
 #pragma once
 // A fresh series window for every test, driven through its widgets, with the chart window that
 // start-up would have created.
-#include "app/Forms.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/TForm6.h"
 #include "series/TForm2.h"
 #include "support/QtPrinters.h"
 #include "support/WindowDriver.h"

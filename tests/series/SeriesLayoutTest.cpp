@@ -92,7 +92,7 @@ TEST_F(SeriesLayout, ChecksTheParametersInTheirOrder)
         EXPECT_EQ(driver->press("Button2"), QStringList{checks[i].message});
         EXPECT_FALSE(lastBoxCritical());
         EXPECT_FALSE(driver->visible("Tab2"));
-        EXPECT_FALSE(window->IntensitiesReady);
+        EXPECT_FALSE(window->State().IntensitiesReady);
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(SeriesLayout, StateFormHasOneColumnPerTransitionAndTheCountLast)
     EXPECT_EQ(driver->row("Tab2", 0), (QStringList{"", "z 1do 0", "z 2do 1", "Počet prvků"}));
     EXPECT_EQ(driver->row("Tab2", 1), (QStringList{"1.druh", "", "", ""}));
     EXPECT_EQ(driver->row("Tab2", 2), (QStringList{"2.druh", "", "", ""}));
-    EXPECT_TRUE(window->IntensitiesReady);
+    EXPECT_TRUE(window->State().IntensitiesReady);
     EXPECT_FALSE(driver->visible("Rn"));
 }
 
@@ -229,7 +229,7 @@ TEST_F(SeriesLayout, ClearingEmptiesTheTypedCellsOfBothTablesAndKeepsTheLabels)
     EXPECT_EQ(driver->row("Tab2", 2), (QStringList{"2.druh", "", "", ""}));
     EXPECT_EQ(driver->row("tabulka", 0), (QStringList{"", "Počet prvků", "a", "b"}));
     EXPECT_EQ(driver->row("tabulka", 1), (QStringList{"1.druh prvků", "", "", ""}));
-    EXPECT_TRUE(window->IntensitiesReady);
+    EXPECT_TRUE(window->State().IntensitiesReady);
 }
 
 TEST_F(SeriesLayout, ClearingReachesOnlyTheColumnsOfTheStates)

@@ -2,8 +2,8 @@
 // failures that end it where they happen.
 #include "SeriesParallelFixture.h"
 
-#include "app/Forms.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/TForm6.h"
 
 #include <functional>
 #include <vector>

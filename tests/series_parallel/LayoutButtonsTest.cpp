@@ -1,7 +1,7 @@
 // The first two moves: the parameters with the table of row kinds, and the intensity tables.
 #include "SeriesParallelFixture.h"
 
-#include "app/StringGrid.h"
+#include "toolkit/StringGrid.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 // message of the window, the error box of a number rule, or results.
 #include "SeriesParallelFixture.h"
 
-#include "app/Forms.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/TForm6.h"
 #include "support/LimitCases.h"
 
 #include <QPair>

@@ -2,8 +2,8 @@
 // the critical time and the three curves.
 #include "SeriesParallelFixture.h"
 
-#include "app/Forms.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "numbers/Trapezoid.h"
 

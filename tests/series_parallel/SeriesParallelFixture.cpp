@@ -1,6 +1,6 @@
 #include "SeriesParallelFixture.h"
 
-#include "app/Forms.h"
+#include "toolkit/Forms.h"
 
 #include <QCheckBox>
 

@@ -1,7 +1,7 @@
 #include "WindowDriver.h"
 
-#include "app/Forms.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/TForm6.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

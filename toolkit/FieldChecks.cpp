@@ -1,7 +1,7 @@
-#include "app/FieldChecks.h"
+#include "toolkit/FieldChecks.h"
 
-#include "app/FieldReaders.h"
-#include "app/GuardedHandler.h"
+#include "toolkit/FieldReaders.h"
+#include "toolkit/GuardedHandler.h"
 
 void RequireAll(const std::vector<FieldCheck>& checks)
 {

@@ -1,4 +1,4 @@
-#include "app/Messages.h"
+#include "toolkit/Messages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,13 +1,12 @@
 #pragma once
+#include "engine/Refusal.h"
+
 #include <QString>
 
 #include <functional>
 
-// Thrown by Refuse once its message has been shown: the handler ends there and nothing else is
-// reported.
-class HandlerRefused {};
-
-// Shows the window's message and ends the running handler.
+// Shows the window's message and ends the running handler, for windows that check their widgets
+// themselves; an engine refuses through its output (engine/Refusal.h) and ends the same way.
 [[noreturn]] void Refuse(const QString& message);
 
 // Runs a click handler. A failed reading or a floating-point fault ends it where it happened

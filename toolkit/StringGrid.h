@@ -1,5 +1,5 @@
 #pragma once
-#include "app/StringGridModel.h"
+#include "toolkit/StringGridModel.h"
 
 #include <QTableView>
 

@@ -1,6 +1,6 @@
-#include "app/TForm6.h"
+#include "toolkit/TForm6.h"
 
-#include "app/FormBuilder.h"
+#include "toolkit/FormBuilder.h"
 
 #include <QChart>
 #include <QChartView>

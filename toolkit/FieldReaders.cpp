@@ -1,6 +1,6 @@
-#include "app/FieldReaders.h"
+#include "toolkit/FieldReaders.h"
 
-#include "app/StringGrid.h"
+#include "toolkit/StringGrid.h"
 #include "numbers/NumberRules.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "app/GuardedHandler.h"
+#include "toolkit/GuardedHandler.h"
 
-#include "app/Forms.h"
-#include "app/Messages.h"
-#include "app/TForm6.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Messages.h"
+#include "toolkit/TForm6.h"
 #include "numbers/Errors.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/StringGridModel.h"
+#include "toolkit/StringGridModel.h"
 
 #include <QApplication>
 #include <QPalette>

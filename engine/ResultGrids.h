@@ -1,0 +1,30 @@
+#pragma once
+// Texts and grid writers that the result and input grids of the windows share.
+#include "engine/SystemIO.h"
+
+#include <QString>
+
+// "z 1do 0", "z 2do 1", ...: the header of the transition from state `state` to the one below.
+QString TransitionHeader(int state);
+
+// "stav 1", "stav 2", ...: the state columns of the element sojourn times.
+QString ElementStateHeader(int state);
+
+// "1.stav", "2.stav", ...: the state columns of the system sojourn times.
+QString SystemStateHeader(int state);
+
+// The number, "." and the label joined: 1.druh, 1.druh prvků, 1.druh řady.
+QString NumberedLabel(int number, const QString& label);
+
+// The header row of a reliability grid ("Stav", "Čas t", "Čas t= " + the typed time) and the
+// row of state 0 ("0", "1", "1").
+void WriteReliabilityHeader(SystemOutput& out, const QString& grid, const QString& timeText);
+
+// The intensity tables of the series and parallel windows, one row per element kind.
+// The a^(u-b) form: the headers "Počet prvků", "a", "b", the row labels 1.druh prvků ... and
+// the b column prefilled with the typed number of states. Typed counts and a values stay.
+void WritePowerTable(SystemOutput& out, const QString& table, int kinds, const QString& statesText);
+
+// The state-by-state form: one column per transition headed z 1do 0 ..., the last column
+// "Počet prvků", the row labels 1.druh ... Typed cells stay.
+void WriteStateTable(SystemOutput& out, const QString& table, int kinds, int states);

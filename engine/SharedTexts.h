@@ -1,0 +1,25 @@
+#pragma once
+// The messages every system window shows in the same words.
+#include <QString>
+
+namespace SharedTexts {
+
+inline const QString TableTooLarge =
+    QStringLiteral("Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky.");
+inline const QString PlotTooLarge =
+    QStringLiteral("Rozsah časové osy je příliš velký! Graf může mít nejvýše 1000000 bodů.");
+
+inline const QString RangeNotNumber =
+    QStringLiteral("Rozsah časové osy musí být kladné reálné číslo! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString RangeNotPositive = QStringLiteral(
+    "Čas pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString PlotStateNotNumber =
+    QStringLiteral("Stav pro vykreslení musí být celé kladné číslo menší než počet stavů systému!");
+inline const QString PlotStateOutside =
+    QStringLiteral("Stav pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo menší jak počet stavů!");
+
+inline const QString CriticalUnreachable = QStringLiteral(
+    "Kritický stav musí být stavem, kterého může systém dosáhnout (jeho ohodnocení musí být menší než počet stavů)!");
+inline const QString CriticalNotPositive = QStringLiteral("Kritický stav vyplněn nesprávně, musí být zadáno kladné číslo!");
+
+}  // namespace SharedTexts

@@ -1,0 +1,44 @@
+#pragma once
+// The two interfaces between a system's engine and whatever shows it.
+//
+// An engine step reads every input afresh, at the moment it needs it, and writes every result as
+// it goes; controls are named by their objectName ("PocetPrvku", "Tab2", "KritCas"), grids are
+// addressed (column, row) with row 0 the header row. A window implements both over its widgets;
+// the tests implement them over plain data. Nothing here knows of a widget.
+#include <QString>
+
+// What a step reads: texts as typed, the state of a check box and the current size of a grid.
+class SystemInput {
+public:
+    virtual ~SystemInput() = default;
+
+    virtual QString fieldText(const QString& field) const = 0;
+    virtual QString cellText(const QString& grid, int column, int row) const = 0;
+    virtual bool isChecked(const QString& box) const = 0;
+    virtual int rowCount(const QString& grid) const = 0;
+    virtual int columnCount(const QString& grid) const = 0;
+};
+
+// What a step writes. A grid keeps the text of cells outside its size, so sizing never loses a
+// cell; a message is modal and returns once it has been read.
+class SystemOutput {
+public:
+    virtual ~SystemOutput() = default;
+
+    virtual void setCell(const QString& grid, int column, int row, const QString& text) = 0;
+    virtual void setRowCount(const QString& grid, int rows) = 0;
+    virtual void setColumnCount(const QString& grid, int columns) = 0;
+    // Empties the data cells 1 … lastColumn, 1 … lastRow, shown or out of sight.
+    virtual void clearCells(const QString& grid, long long lastColumn, long long lastRow) = 0;
+    // Grids, captions and fields alike.
+    virtual void setVisible(const QString& control, bool visible) = 0;
+    virtual void setFieldText(const QString& field, const QString& text) = 0;
+    virtual void showMessage(const QString& text) = 0;
+    // Brings what has been written so far onto the screen before a long computation.
+    virtual void repaint() = 0;
+
+    // The chart's three curves, numbered 1 … 3.
+    virtual void clearCurves() = 0;
+    virtual void addPoint(int curve, double x, double y) = 0;
+    virtual void showChart() = 0;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// Every name, message and caption of the series window. The engine addresses controls by these
+// names, and the window gives its controls the same names as objectNames.
+#include <QString>
+
+namespace SeriesNames {
+inline const QString PocetPrvku = QStringLiteral("PocetPrvku");
+inline const QString PocetDruhu = QStringLiteral("PocetDruhu");
+inline const QString u = QStringLiteral("u");
+inline const QString cas = QStringLiteral("cas");
+inline const QString KritStav = QStringLiteral("KritStav");
+inline const QString PovoleneRiziko = QStringLiteral("PovoleneRiziko");
+inline const QString CasKresli = QStringLiteral("CasKresli");
+inline const QString StavKresli = QStringLiteral("StavKresli");
+inline const QString VolbaIntenzit = QStringLiteral("VolbaIntenzit");
+inline const QString tabulka = QStringLiteral("tabulka");
+inline const QString Tab2 = QStringLiteral("Tab2");
+inline const QString Rn = QStringLiteral("Rn");
+inline const QString LimRn = QStringLiteral("LimRn");
+inline const QString MTab = QStringLiteral("MTab");
+inline const QString MSTab = QStringLiteral("MSTab");
+inline const QString FunkceRizika = QStringLiteral("FunkceRizika");
+inline const QString KritCas = QStringLiteral("KritCas");
+// The headings shown with the results: Rn, LimRn, MTab, MSTab, KritCas, FunkceRizika.
+inline const QString Label11 = QStringLiteral("Label11");
+inline const QString Label12 = QStringLiteral("Label12");
+inline const QString Label13 = QStringLiteral("Label13");
+inline const QString Label14 = QStringLiteral("Label14");
+inline const QString Label15 = QStringLiteral("Label15");
+inline const QString Label16 = QStringLiteral("Label16");
+}  // namespace SeriesNames
+
+namespace SeriesTexts {
+
+// The checks of the layout button, in their order.
+inline const QString TimeNotNumber = QStringLiteral("Čas zadán nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString TimeNotPositive = QStringLiteral("Čas vyplněn nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString ElementsNotNumber = QStringLiteral("Počet prvků zadán nesprávně, musí být zadáno kladné číslo!");
+inline const QString ElementsNotPositive = QStringLiteral("Počet prvků vyplněn nesprávně, musí být zadáno kladné číslo!");
+inline const QString KindsNotNumber = QStringLiteral("Počet druhů zadán nesprávně, musí být zadáno kladné číslo!");
+inline const QString KindsNotPositive = QStringLiteral("Počet druhů vyplněn nesprávně, musí být zadáno kladné číslo!");
+inline const QString CriticalNotNumber = QStringLiteral("Kritický stav zadán nesprávně, musí být zadáno kladné číslo!");
+inline const QString CriticalNotPositive = QStringLiteral("Kritický stav vyplněn nesprávně, musí být zadáno kladné číslo!");
+inline const QString StatesNotNumber = QStringLiteral("Počet stavů zadán nesprávně, musí být zadáno kladné číslo!");
+inline const QString StatesNotPositive = QStringLiteral("Počet stavů vyplněn nesprávně, musí být zadáno kladné číslo!");
+inline const QString RiskNotNumber = QStringLiteral("Povolené riziko zadáno nesprávně, musí být zadáno číslo z intervalu <0,1>! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString RiskNotPositive = QStringLiteral("Povolené riziko vyplněno nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!");
+
+// The checks of "Počítej" past the plot fields, in their order.
+inline const QString CellsNotNumbers = QStringLiteral("Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString NotLaidOut = QStringLiteral("Nejdříve nastavte intenzity tlačítkem Zadat počet a intenzitu přechodu stejných prvků !");
+inline const QString CountsDisagree = QStringLiteral("Součet prvků jednotlivých druhů neodpovídá celkovému počtu prvků v systému!");
+inline const QString IntensityNotPositive = QStringLiteral("Intenzita přechodu musí být nezáporné číslo! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString TimeNegative = QStringLiteral("Čas musí být nezáporný! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString RiskNegative = QStringLiteral("Povolené riziko musí být nezáporné! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString CriticalNegative = QStringLiteral("Kritický stav musí být nezáporný!");
+inline const QString StatesNegative = QStringLiteral("Počet stavů musí být nezáporný!");
+inline const QString KindsNegative = QStringLiteral("Počet druhů musí být nezáporný!");
+inline const QString ElementsNegative = QStringLiteral("Počet prvků musí být nezáporný!");
+
+// The captions of the window.
+inline const QString Title = QStringLiteral("Sériový systém");
+inline const QString ParametersHeading = QStringLiteral("Zadejte parametry systému");
+inline const QString ElementsLabel = QStringLiteral("Počet prvků");
+inline const QString KindsLabel = QStringLiteral("Počet druhů prvků");
+inline const QString StatesLabel = QStringLiteral("Počet stavů");
+inline const QString TimeLabel = QStringLiteral("Čas");
+inline const QString CriticalLabel = QStringLiteral("Kritický stav");
+inline const QString RiskLabel = QStringLiteral("Povolené riziko");
+inline const QString PowerFormBox = QStringLiteral("Zadat intenzity ve tvaru a^(u-b)");
+inline const QString LayOutButton = QStringLiteral("Zadat počet a intenzitu přechodu stejných prvků ");
+inline const QString ClearButton = QStringLiteral("Vymaž intenzity");
+inline const QString PlotHeading = QStringLiteral("Zadejte parametry pro vykreslení");
+inline const QString RangeLabel = QStringLiteral("Rozsah časové osy");
+inline const QString PlotStateLabel = QStringLiteral("Stav systému");
+inline const QString ComputeButton = QStringLiteral("Počítej");
+inline const QString ReliabilityHeading = QStringLiteral("Spolehlivostní funkce");
+inline const QString LimitHeading = QStringLiteral("Limitní spolehlivostní funkce");
+inline const QString ElementTimesHeading = QStringLiteral("Střední doba setrvání prvku v jednotlivých stavech");
+inline const QString SystemTimesHeading = QStringLiteral("Střední doba setrvání systému v jednotlivých stavech");
+inline const QString CriticalTimeHeading = QStringLiteral("Kritický čas");
+inline const QString RiskHeading = QStringLiteral("Funkce rizika");
+inline const QString BackButton = QStringLiteral("Zpět");
+
+}  // namespace SeriesTexts

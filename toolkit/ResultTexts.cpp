@@ -1,0 +1,10 @@
+#include "toolkit/ResultTexts.h"
+
+#include "toolkit/StringGrid.h"
+#include "toolkit/WidgetSystemIO.h"
+
+void WriteReliabilityHeader(StringGrid* grid, const QString& timeText)
+{
+    WidgetSystemIO io(grid->window());
+    WriteReliabilityHeader(io, grid->objectName(), timeText);
+}

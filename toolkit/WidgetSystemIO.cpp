@@ -1,0 +1,76 @@
+#include "toolkit/WidgetSystemIO.h"
+
+#include "toolkit/Forms.h"
+#include "toolkit/Messages.h"
+#include "toolkit/StringGrid.h"
+#include "toolkit/TForm6.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QWidget>
+
+WidgetSystemIO::WidgetSystemIO(QWidget* window) : window_(window)
+{
+    // The window itself first (a lone grid is its own window), then the first of equal names, as
+    // findChild would find it.
+    controls_.insert(window->objectName(), window);
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (!child->objectName().isEmpty() && !controls_.contains(child->objectName()))
+            controls_.insert(child->objectName(), child);
+}
+
+template <typename T>
+T* WidgetSystemIO::control(const QString& name) const
+{
+    T* found = qobject_cast<T*>(controls_.value(name));
+    if (!found)
+        qFatal("%s has no control named %s", qPrintable(window_->objectName()), qPrintable(name));
+    return found;
+}
+
+QString WidgetSystemIO::fieldText(const QString& field) const { return control<QLineEdit>(field)->text(); }
+
+QString WidgetSystemIO::cellText(const QString& grid, int column, int row) const
+{
+    return control<StringGrid>(grid)->cell(column, row);
+}
+
+bool WidgetSystemIO::isChecked(const QString& box) const { return control<QCheckBox>(box)->isChecked(); }
+
+int WidgetSystemIO::rowCount(const QString& grid) const { return control<StringGrid>(grid)->rowCount(); }
+
+int WidgetSystemIO::columnCount(const QString& grid) const { return control<StringGrid>(grid)->colCount(); }
+
+void WidgetSystemIO::setCell(const QString& grid, int column, int row, const QString& text)
+{
+    control<StringGrid>(grid)->setCell(column, row, text);
+}
+
+void WidgetSystemIO::setRowCount(const QString& grid, int rows) { control<StringGrid>(grid)->setRowCount(rows); }
+
+void WidgetSystemIO::setColumnCount(const QString& grid, int columns)
+{
+    control<StringGrid>(grid)->setColCount(columns);
+}
+
+void WidgetSystemIO::clearCells(const QString& grid, long long lastColumn, long long lastRow)
+{
+    control<StringGrid>(grid)->clearCells(lastColumn, lastRow);
+}
+
+void WidgetSystemIO::setVisible(const QString& name, bool visible) { control<QWidget>(name)->setVisible(visible); }
+
+void WidgetSystemIO::setFieldText(const QString& field, const QString& text)
+{
+    control<QLineEdit>(field)->setText(text);
+}
+
+void WidgetSystemIO::showMessage(const QString& text) { ShowMessage(text); }
+
+void WidgetSystemIO::repaint() { window_->repaint(); }
+
+void WidgetSystemIO::clearCurves() { Form6->ClearCurves(); }
+
+void WidgetSystemIO::addPoint(int curve, double x, double y) { Form6->AddPoint(curve, x, y); }
+
+void WidgetSystemIO::showChart() { Form6->ShowChart(); }
