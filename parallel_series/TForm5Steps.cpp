@@ -216,8 +216,11 @@ void TForm5::Riziko()
     FunkceRizika->setCell(1, 1, FloatToStr(RoundTo(risk(t), -4)));
 
     const double permitted = Store(RealOf(PovoleneRiziko));
+    // A count left negative can make the risk fall again; then every grid time is looked at.
+    const auto monotone =
+        system.RiskNeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
     const std::optional<double> found =
-        CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, permitted, risk);
+        CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, permitted, risk, monotone);
     if (found) {
         KritCas->show();
         KritCas->setText(FloatToStr(RoundTo(*found, -4)));

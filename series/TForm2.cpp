@@ -531,6 +531,9 @@ void TForm2::Riziko()
         return;
     writeRiskGrid(critical);
     const double permittedRisk = Store(RealOf(PovoleneRiziko));
+    // The series window does not search: its critical time is the closed form
+    // -ln(1 - p) / Lambda(c), where 1 - exp(-Lambda(c) t) meets p, rounded to 4 decimals, so no
+    // grid of times and no step-by-step loop stands behind it.
     const double criticalTime =
         SeriesFormulas::CriticalTime(ValueAt(SystemIntensities, critical), permittedRisk);
     KritCas->show();

@@ -383,7 +383,9 @@ void TForm4::Riziko()
     fitColumns(FunkceRizika);
 
     const double permittedRisk = Store(RealOf(PovoleneRiziko));
-    if (const std::optional<double> found = CriticalTimeOf(permittedRisk, risk)) {
+    const auto monotone =
+        product.NeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
+    if (const std::optional<double> found = CriticalTimeOf(permittedRisk, risk, monotone)) {
         KritCas->setText(FloatToStr(RoundTo(*found, -4)));
         KritCas->show();
     } else {
