@@ -410,11 +410,13 @@ void TForm2::VytvorIntenzity()
     const bool powerForm = VolbaIntenzit->isChecked();
     for (int kind = 1; kind <= kinds; ++kind) {
         const double fraction = ValueAt(KindFractions, kind);
-        const long double a = powerForm ? RealOf(tabulka, 2, kind) : 0;
-        const long double b = powerForm ? RealOf(tabulka, 3, kind) : 0;
+        // a and b are kept as doubles, like every number the window holds, and so is s - b.
+        const double a = powerForm ? Store(RealOf(tabulka, 2, kind)) : 0;
+        const double b = powerForm ? Store(RealOf(tabulka, 3, kind)) : 0;
         for (int state = 1; state < states; ++state) {
             // One evaluation of a^(s-b) serves both arrays: the same number either way.
-            const long double intensity = powerForm ? Power(a, Store(state - b)) : RealOf(Tab2, state, kind);
+            const long double intensity =
+                powerForm ? Power(a, Store(static_cast<long double>(state) - b)) : RealOf(Tab2, state, kind);
             Intensities[kind][state] = Store(intensity);
             const long double weightedFrom = powerForm ? intensity : Intensities[kind][state];
             WeightedIntensities[kind][state] = SeriesFormulas::WeightedIntensity(weightedFrom, fraction, elements);

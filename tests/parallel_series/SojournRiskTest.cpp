@@ -285,4 +285,19 @@ TEST_F(ParallelSeriesWindow, CriticalTimeSearchOfTheLargestTablesEndsWithinASeco
     EXPECT_EQ(driver->cell("FunkceRizika", 1, 0).count("(1-exp(-"), 1000);
 }
 
+TEST_F(ParallelSeriesWindow, PowerFormTakesAAndBAsTheDoublesTheWindowKeeps)
+{
+    // a^(c - b) with a kept as a double; with a held extended these element times end in
+    // ...861, ...7881 and ...837.
+    SystemInputs in;
+    in.states = "41";
+    in.elements = "3";
+    in.powerForm = true;
+    in.intensityRows = {{"1,0731", "", "2"}, {"1,1117", "", "1"}};
+    EXPECT_EQ(run(in), QStringList());
+    EXPECT_EQ(driver->cell("MTab", 1, 1), "1,1452095917986");
+    EXPECT_EQ(driver->cell("MTab", 4, 1), "0,926753835788096");
+    EXPECT_EQ(driver->cell("MTab", 1, 2), "6,94336177000834");
+}
+
 }  // namespace
