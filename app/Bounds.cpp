@@ -14,6 +14,11 @@ void RequireTableSize(long long states, long long rows)
         Refuse(QStringLiteral("Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky."));
 }
 
+void RequireCountedTableSize(long long states, long long count)
+{
+    RequireTableSize(states, count == -1 ? 0 : count);
+}
+
 void RequirePlotSize(long double range, long double step)
 {
     // A range past the doubles is certainly too long a plot: refused as one, not stored first.

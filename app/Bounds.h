@@ -8,6 +8,11 @@ constexpr long long kMaxPlotPoints = 1000000;
 // Ends the handler with the table-size message unless 0 <= states <= 101 and 0 <= rows <= 1000.
 void RequireTableSize(long long states, long long rows);
 
+// The same for a table or array of `count` + 1 rows or entries (a header row or index 0, then one
+// per counted item): a count of -1 sizes it to nothing, so only a count below that is refused
+// here and the window's own checks decide about -1.
+void RequireCountedTableSize(long long states, long long count);
+
 // Ends the handler with the plot-size message when a curve over `range` (the range as read, which
 // may lie past the doubles) with `step` would need more than a million points.
 void RequirePlotSize(long double range, long double step);

@@ -269,7 +269,7 @@ void TForm2::layOutTable()
 
 void TForm2::layOutPowerForm(int kinds)
 {
-    RequireTableSize(0, kinds);
+    RequireCountedTableSize(0, kinds);
     tabulka->show();
     Tab2->hide();
     WritePowerTable(tabulka, kinds, u->text());
@@ -282,7 +282,7 @@ void TForm2::layOutStateForm(int kinds)
     Tab2->show();
     tabulka->hide();
     const int states = IntOf(u);
-    RequireTableSize(states, kinds);
+    RequireCountedTableSize(states, kinds);
     WriteStateTable(Tab2, kinds, states);
 }
 
@@ -388,7 +388,7 @@ void TForm2::SpopocitejQ()
     const int elements = IntOf(PocetPrvku);
     const int kinds = IntOf(PocetDruhu);
     const int states = IntOf(u);
-    RequireTableSize(0, kinds);
+    RequireCountedTableSize(0, kinds);
     SizeArray(KindFractions, kinds + 1);
     long long sum = 0;
     for (int kind = 1; kind <= kinds; ++kind) {
@@ -404,7 +404,7 @@ void TForm2::VytvorIntenzity()
     const int kinds = IntOf(PocetDruhu);
     const int elements = IntOf(PocetPrvku);
     const int states = IntOf(u);
-    RequireTableSize(states, kinds);
+    RequireCountedTableSize(states, kinds);
     SizeMatrix(Intensities, kinds + 1, states);
     SizeMatrix(WeightedIntensities, kinds + 1, states);
     const bool powerForm = VolbaIntenzit->isChecked();
@@ -428,7 +428,7 @@ void TForm2::SpolehlivostniFunkce()
 {
     const int kinds = IntOf(PocetDruhu);
     const int states = IntOf(u);
-    RequireTableSize(states, kinds);
+    RequireCountedTableSize(states, kinds);
     SizeArray(SystemIntensities, states);
     VytvorIntenzity();
     Rn->setRowCount(states + 1);
@@ -453,7 +453,7 @@ void TForm2::LimitniSpolehlivostniFunkce()
     const int kinds = IntOf(PocetDruhu);
     const int elements = IntOf(PocetPrvku);
     const int states = IntOf(u);
-    RequireTableSize(states, kinds);
+    RequireCountedTableSize(states, kinds);
     DominantKind = SeriesFormulas::ReferenceKind(Intensities, kinds);
     RealArray constants(std::max(states, 1), 0.0);
     for (int state = 1; state < states; ++state)
@@ -482,7 +482,7 @@ void TForm2::StredniDobaPrvku()
 {
     const int kinds = IntOf(PocetDruhu);
     const int states = IntOf(u);
-    RequireTableSize(states, kinds);
+    RequireCountedTableSize(states, kinds);
     SizeMatrix(ElementSojournTimes, kinds + 1, states);
     const int lastState = states - 1;
     for (int kind = 1; kind <= kinds; ++kind) {
