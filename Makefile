@@ -43,23 +43,43 @@ check-sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Each fuzzer for a bounded time (FUZZ_SECONDS each) from the seed corpus in the repository.
+# All fuzzers at once, each for FUZZ_SECONDS from the seed corpus in the repository, so a minute
+# of fuzzing costs a minute however many fuzzers there are. Each name carries the fewest coverage
+# points its fuzzer may start with (about 70% of what it has today): a build that stops
+# instrumenting the program leaves the fuzzers exercising only their harness, and that must fail
+# rather than pass quietly.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS := numbers series parallel series_parallel parallel_series
+FUZZERS := numbers:490 series:4700 parallel:5100 series_parallel:5350 parallel_series:5500
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	for f in $(FUZZERS); do \
+	for entry in $(FUZZERS); do f=$${entry%%:*}; \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f && \
 	  if [ -f tests/fuzz/scripts/$$f.txt ]; then \
 	    python3 tests/fuzz/seed.py $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f tests/fuzz/scripts/$$f.txt \
 	      $(FUZZ_BUILD)/corpus/$$f/script-seed || exit 1; \
-	  fi && \
-	  QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
-	    $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f \
-	    -max_total_time=$(FUZZ_SECONDS) -timeout=30 -artifact_prefix=$(FUZZ_BUILD)/$$f- -rss_limit_mb=2048 -max_len=256 -print_final_stats=1 || exit 1; \
+	  fi; \
 	done
+	for entry in $(FUZZERS); do f=$${entry%%:*}; \
+	  ( QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+	      $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f \
+	      -max_total_time=$(FUZZ_SECONDS) -timeout=30 -artifact_prefix=$(FUZZ_BUILD)/$$f- -rss_limit_mb=2048 \
+	      -max_len=256 -print_final_stats=1 > $(FUZZ_BUILD)/fuzz_$$f.log 2>&1; \
+	    echo $$? > $(FUZZ_BUILD)/fuzz_$$f.status ) & \
+	done; wait
+	@failed=""; for entry in $(FUZZERS); do f=$${entry%%:*}; floor=$${entry##*:}; \
+	  log=$(FUZZ_BUILD)/fuzz_$$f.log; status=$$(cat $(FUZZ_BUILD)/fuzz_$$f.status); \
+	  points=$$(sed -n 's/^INFO: Loaded 1 modules *(\([0-9]*\) inline 8-bit counters).*/\1/p' $$log | head -n 1); \
+	  echo "=== fuzz_$$f: exit $$status, $${points:-no} coverage points (floor $$floor), log $$log"; \
+	  if [ "$$status" != 0 ]; then tail -n 60 $$log; failed="$$failed $$f"; \
+	  else grep -E '^(#[0-9]+.*DONE|Done [0-9]+ runs|stat::)' $$log; fi; \
+	  if [ "$${points:-0}" -lt "$$floor" ]; then \
+	    echo "fuzz_$$f has $${points:-no} coverage points, fewer than its floor of $$floor: the program is not instrumented"; \
+	    failed="$$failed $$f"; \
+	  fi; \
+	done; \
+	if [ -n "$$failed" ]; then echo "Fuzzing failed:$$failed"; exit 1; fi
 
 clean:
 	rm -rf $(BUILD)
