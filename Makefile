@@ -43,23 +43,51 @@ check-sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Each fuzzer for a bounded time (FUZZ_SECONDS each) from the seed corpus in the repository.
+# All fuzzers at once, each for FUZZ_SECONDS from the seed corpus in the repository, so a minute
+# of fuzzing costs a minute however many fuzzers there are. Each name carries the fewest coverage
+# points its fuzzer may start with (about 70% of what it has today): a build that stops
+# instrumenting the program leaves the fuzzers exercising only their harness, and that must fail
+# rather than pass quietly.
+# Leaks are looked for in a second pass that plays every input the fuzzers kept: the leaks of the
+# system libraries can only be told apart by name in full stacks, and taking a full stack at every
+# allocation slows the windows twentyfold, far too much to fuzz with.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS := numbers series parallel series_parallel parallel_series
+FUZZERS := numbers:490 series:4700 parallel:5100 series_parallel:5350 parallel_series:5500
+FUZZ_RUN = QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+  $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f \
+  -timeout=30 -artifact_prefix=$(FUZZ_BUILD)/$$f- -rss_limit_mb=2048 -max_len=256 -print_final_stats=1
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	for f in $(FUZZERS); do \
+	for entry in $(FUZZERS); do f=$${entry%%:*}; \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f && \
 	  if [ -f tests/fuzz/scripts/$$f.txt ]; then \
 	    python3 tests/fuzz/seed.py $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f tests/fuzz/scripts/$$f.txt \
 	      $(FUZZ_BUILD)/corpus/$$f/script-seed || exit 1; \
-	  fi && \
-	  QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
-	    $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f \
-	    -max_total_time=$(FUZZ_SECONDS) -timeout=30 -artifact_prefix=$(FUZZ_BUILD)/$$f- -rss_limit_mb=2048 -max_len=256 -print_final_stats=1 || exit 1; \
+	  fi; \
 	done
+	for entry in $(FUZZERS); do f=$${entry%%:*}; \
+	  ( ASAN_OPTIONS=detect_leaks=0 $(FUZZ_RUN) -detect_leaks=0 -max_total_time=$(FUZZ_SECONDS) \
+	      > $(FUZZ_BUILD)/fuzz_$$f.log 2>&1; echo $$? > $(FUZZ_BUILD)/fuzz_$$f.status; \
+	    ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 $(FUZZ_RUN) -runs=0 \
+	      > $(FUZZ_BUILD)/fuzz_$$f-leaks.log 2>&1; echo $$? > $(FUZZ_BUILD)/fuzz_$$f-leaks.status ) & \
+	done; wait
+	@failed=""; for entry in $(FUZZERS); do f=$${entry%%:*}; floor=$${entry##*:}; \
+	  log=$(FUZZ_BUILD)/fuzz_$$f.log; status=$$(cat $(FUZZ_BUILD)/fuzz_$$f.status); \
+	  leaks=$(FUZZ_BUILD)/fuzz_$$f-leaks.log; leak_status=$$(cat $(FUZZ_BUILD)/fuzz_$$f-leaks.status); \
+	  points=$$(sed -n 's/^INFO: Loaded 1 modules *(\([0-9]*\) inline 8-bit counters).*/\1/p' $$log | head -n 1); \
+	  echo "=== fuzz_$$f: exit $$status, leak pass exit $$leak_status, $${points:-no} coverage points (floor $$floor)"; \
+	  if [ "$$status" != 0 ]; then echo "--- $$log"; tail -n 60 $$log; failed="$$failed $$f"; \
+	  else grep -E '^(#[0-9]+.*DONE|Done [0-9]+ runs|stat::)' $$log; fi; \
+	  if [ "$$leak_status" != 0 ]; then echo "--- $$leaks"; tail -n 60 $$leaks; failed="$$failed $$f-leaks"; \
+	  else grep -E '^#[0-9]+.*DONE' $$leaks | sed 's/^/leak pass: /'; fi; \
+	  if [ "$${points:-0}" -lt "$$floor" ]; then \
+	    echo "fuzz_$$f has $${points:-no} coverage points, fewer than its floor of $$floor: the program is not instrumented"; \
+	    failed="$$failed $$f-coverage"; \
+	  fi; \
+	done; \
+	if [ -n "$$failed" ]; then echo "Fuzzing failed:$$failed"; exit 1; fi
 
 clean:
 	rm -rf $(BUILD)
