@@ -39,14 +39,6 @@ bool ParallelEngine::powerForm() const { return in_.isChecked(VolbaIntenzit); }
 
 const QString& ParallelEngine::activeTable() const { return powerForm() ? tabulka : Tab2; }
 
-// The tables and arrays of the kinds have K + 1 entries (the header row or index 0, then one per
-// kind), so a count of -1 kinds still sizes them to nothing and passes; below that, or past the
-// largest table, it is refused before anything is sized.
-void ParallelEngine::requireKindTable(int states, int kinds)
-{
-    RequireTableSize(out_, states, kinds < 0 ? kinds + 1 : kinds);
-}
-
 // ---------------------------------------------------------------------------------------------
 // The table layout and its clearing
 
@@ -71,7 +63,7 @@ void ParallelEngine::LayOutTable()
     // Set before anything else, so a layout that fails from here on still counts as done.
     state_.IntensitiesReady = true;
     const int kinds = IntOf(in_, PocetDruhu);
-    requireKindTable(0, kinds);
+    RequireCountedTableSize(out_, 0, kinds);
     if (powerForm())
         layOutPowerForm(kinds);
     else
@@ -92,7 +84,7 @@ void ParallelEngine::layOutStateForm(int kinds)
     out_.setVisible(Tab2, true);
     out_.setVisible(tabulka, false);
     const int states = IntOf(in_, u);
-    requireKindTable(states, kinds);
+    RequireCountedTableSize(out_, states, kinds);
     WriteStateTable(out_, Tab2, kinds, states);
 }
 
@@ -196,7 +188,7 @@ void ParallelEngine::SpopocitejQ()
     const int states = IntOf(in_, u);
     const int elements = IntOf(in_, PocetPrvku);
     const int kinds = IntOf(in_, PocetDruhu);
-    requireKindTable(states, kinds);
+    RequireCountedTableSize(out_, states, kinds);
     SizeArray(state_.KindFractions, kinds + 1);
     const bool power = powerForm();
     long long sum = 0;
@@ -213,12 +205,13 @@ void ParallelEngine::VytvorIntenzity()
     const int kinds = IntOf(in_, PocetDruhu);
     IntOf(in_, PocetPrvku);  // read as every step reads it, though no intensity depends on it
     const int states = IntOf(in_, u);
-    requireKindTable(states, kinds);
+    RequireCountedTableSize(out_, states, kinds);
     SizeMatrix(state_.Intensities, kinds + 1, states);
     for (int kind = 1; kind <= kinds; ++kind) {
         if (powerForm()) {
-            const long double a = RealOf(in_, tabulka, 2, kind);
-            const long double b = RealOf(in_, tabulka, 3, kind);
+            // a and b are kept as doubles, like every number the window holds, and so is s - b.
+            const double a = Store(RealOf(in_, tabulka, 2, kind));
+            const double b = Store(RealOf(in_, tabulka, 3, kind));
             for (int state = 1; state < states; ++state)
                 state_.Intensities[kind][state] = ParallelFormulas::PowerIntensity(a, b, state);
         } else {
@@ -249,7 +242,7 @@ void ParallelEngine::SpolehlivostniFunkce(double t)
     const int kinds = IntOf(in_, PocetDruhu);
     const int states = IntOf(in_, u);
     IntOf(in_, PocetPrvku);  // the formulas and the values read it again, as a whole number and as a real
-    requireKindTable(states, kinds);
+    RequireCountedTableSize(out_, states, kinds);
     SizeArray(state_.StateReliability, states);
     VytvorIntenzity();
     out_.setRowCount(Rn, states + 1);
@@ -284,7 +277,7 @@ void ParallelEngine::LimitniSpolehlivostniFunkce(double)
 {
     const int kinds = IntOf(in_, PocetDruhu);
     const int states = IntOf(in_, u);
-    requireKindTable(states, kinds);
+    RequireCountedTableSize(out_, states, kinds);
     if (kinds < 1)
         Refuse(out_, ParallelTexts::KindsNotPositive);
     chooseDominantKind(kinds, states);
@@ -322,7 +315,7 @@ void ParallelEngine::StredniDobaPrvku()
 {
     const int kinds = IntOf(in_, PocetDruhu);
     const int states = IntOf(in_, u);
-    requireKindTable(states, kinds);
+    RequireCountedTableSize(out_, states, kinds);
     SizeMatrix(state_.ElementSojournTimes, kinds + 1, states);
     const int lastState = states - 1;
     for (int kind = 1; kind <= kinds; ++kind) {
@@ -352,7 +345,7 @@ void ParallelEngine::StredniDobaSystemu()
     // while the handler runs, so this is read once and each node is evaluated once for all states.
     const int kinds = IntOf(in_, PocetDruhu);
     IntOf(in_, PocetPrvku);
-    requireKindTable(states, kinds);
+    RequireCountedTableSize(out_, states, kinds);
     SizeArray(state_.StateReliability, states);
     VytvorIntenzity();
     const ParallelStructure system = reliabilityStructure(kinds, states);

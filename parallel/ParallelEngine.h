@@ -49,7 +49,6 @@ public:
 private:
     bool powerForm() const;
     const QString& activeTable() const;
-    void requireKindTable(int states, int kinds);
 
     void layOutPowerForm(int kinds);
     void layOutStateForm(int kinds);

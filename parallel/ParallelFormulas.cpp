@@ -6,9 +6,9 @@ namespace ParallelFormulas {
 
 double Fraction(int count, int elements) { return Store(Divide(count, elements)); }
 
-double PowerIntensity(long double a, long double b, int state)
+double PowerIntensity(double a, double b, int state)
 {
-    const double exponent = Store(state - b);
+    const double exponent = Store(static_cast<long double>(state) - b);
     return Store(Power(a, exponent));
 }
 

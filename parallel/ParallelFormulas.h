@@ -13,8 +13,9 @@ namespace ParallelFormulas {
 // q_k = c_k / n.
 double Fraction(int count, int elements);
 
-// λ_k(s) = a^(s − b), the exponent stored before the power is taken.
-double PowerIntensity(long double a, long double b, int state);
+// λ_k(s) = a^(s − b) from a and b as the doubles the window keeps, the exponent stored before
+// the power is taken.
+double PowerIntensity(double a, double b, int state);
 
 // The last kind with the smallest intensity out of state 1 (kinds >= 1).
 int DominantKind(const RealMatrix& intensities, int kinds);

@@ -303,6 +303,19 @@ TEST_F(ParallelEngineTest, PowerFormGivesIntensitiesFromAAndB)
     EXPECT_EQ(io.cellText("MTab", 1, 1), "2");
 }
 
+TEST_F(ParallelEngineTest, PowerFormTakesAAndBAsTheDoublesTheWindowKeeps)
+{
+    // With a held extended these element times would end in ...861, ...208 and ...837.
+    io.tick("VolbaIntenzit");
+    typeExample({{"PocetPrvku", "6"}, {"PocetDruhu", "3"}, {"u", "41"}});
+    ASSERT_EQ(layOut().kind, EngineOutcome::Finished);
+    io.typeRows("tabulka", {{"1", "1,0731"}, {"2", "1,1117"}, {"3", "1,0503"}});
+    ASSERT_EQ(compute().kind, EngineOutcome::Finished);
+    EXPECT_EQ(io.cellText("MTab", 1, 1), "1,1452095917986");
+    EXPECT_EQ(io.cellText("MTab", 3, 1), "0,994499541184206");
+    EXPECT_EQ(io.cellText("MTab", 1, 2), "6,94336177000834");
+}
+
 TEST_F(ParallelEngineTest, ClearingEmptiesTheDataCellsOfBothTables)
 {
     layOutExample();
