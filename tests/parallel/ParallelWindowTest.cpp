@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 
+#include <functional>
+
 namespace {
 
 const QString kCellsMessage =
@@ -403,6 +405,41 @@ TEST_F(ParallelWindowTest, PowerFormTakesAAndBAsTheDoublesTheWindowKeeps)
     EXPECT_EQ(window.cell("MTab", 1, 1), "1,1452095917986");
     EXPECT_EQ(window.cell("MTab", 3, 1), "0,994499541184206");
     EXPECT_EQ(window.cell("MTab", 1, 2), "6,94336177000834");
+}
+
+// Each published step, called on the window in the chain's order, runs its own step of the engine
+// over the window's widgets and leaves what that step shows.
+TEST_F(ParallelWindowTest, EachPublishedStepReachesItsStep)
+{
+    layOutExample();
+    // The chart window is shared by every test; only a press of "Počítej" would clear it.
+    Form6->ClearCurves();
+    const struct {
+        const char* step;
+        std::function<void()> call;
+        std::function<bool()> done;
+    } steps[] = {
+        {"SpopocitejQ", [this] { form->SpopocitejQ(); }, [this] { return form->State().KindCountSum == 3; }},
+        {"VytvorIntenzity", [this] { form->VytvorIntenzity(); },
+         [this] { return form->State().Intensities.size() == 3 && form->State().Intensities[2][2] == 0.3; }},
+        {"LimitniSpolehlivostniFunkce", [this] { form->LimitniSpolehlivostniFunkce(2); },
+         [this] { return window.visible("LimRn") && window.cell("LimRn", 2, 2) == "0,0441"; }},
+        {"StredniDobaPrvku", [this] { form->StredniDobaPrvku(); },
+         [this] { return window.visible("MTab") && window.cell("MTab", 1, 2) == "16,6666666666667"; }},
+        {"StredniDobaSystemu", [this] { form->StredniDobaSystemu(); },
+         [this] { return window.visible("MSTab") && window.cell("MSTab", 0, 1) == "2,6879"; }},
+        {"SpolehlivostniFunkce", [this] { form->SpolehlivostniFunkce(2); },
+         [this] { return window.visible("Rn") && window.cell("Rn", 2, 3) == "0,951"; }},
+        {"Riziko", [this] { form->Riziko(); }, [this] { return window.text("KritCas") == "3,1"; }},
+        {"Kresli", [this] { form->Kresli(); }, [] { return WindowDriver::points("Series1").size() == 5; }},
+    };
+    for (const auto& s : steps) {
+        EXPECT_FALSE(s.done()) << s.step;
+        s.call();
+        Form6->FlushPoints();
+        EXPECT_TRUE(s.done()) << s.step;
+    }
+    EXPECT_TRUE(form->State().IntensitiesReady);
 }
 
 }  // namespace
