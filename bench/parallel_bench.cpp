@@ -69,7 +69,7 @@ void RunChain(benchmark::State& state, const Case& c)
         window->Button3Click();
     }
     // A chain that stopped early would time less than it should.
-    if (window->IntensitiesReady || window->KritCas->text().isEmpty()) {
+    if (window->State().IntensitiesReady || window->KritCas->text().isEmpty()) {
         std::fprintf(stderr, "the chain did not run to its end\n");
         std::exit(1);
     }

@@ -1,20 +1,89 @@
 #pragma once
-// The formula texts of the parallel window.
+// Every name, message and caption of the parallel window. The engine addresses controls by these
+// names, and the window gives its controls the same names as objectNames.
 #include <QString>
-#include <QStringList>
 
-#include <vector>
+namespace ParallelNames {
+inline const QString PocetPrvku = QStringLiteral("PocetPrvku");
+inline const QString PocetDruhu = QStringLiteral("PocetDruhu");
+inline const QString u = QStringLiteral("u");
+inline const QString cas = QStringLiteral("cas");
+inline const QString KritStav = QStringLiteral("KritStav");
+inline const QString PovoleneRiziko = QStringLiteral("PovoleneRiziko");
+inline const QString DobaProvozu = QStringLiteral("DobaProvozu");
+inline const QString CasKresli = QStringLiteral("CasKresli");
+inline const QString StavKresli = QStringLiteral("StavKresli");
+inline const QString VolbaIntenzit = QStringLiteral("VolbaIntenzit");
+inline const QString tabulka = QStringLiteral("tabulka");
+inline const QString Tab2 = QStringLiteral("Tab2");
+inline const QString Rn = QStringLiteral("Rn");
+inline const QString LimRn = QStringLiteral("LimRn");
+inline const QString MTab = QStringLiteral("MTab");
+inline const QString MSTab = QStringLiteral("MSTab");
+inline const QString FunkceRizika = QStringLiteral("FunkceRizika");
+inline const QString KritCas = QStringLiteral("KritCas");
+// The headings shown with the results: Rn, LimRn, MTab, MSTab, FunkceRizika, KritCas.
+inline const QString Label4 = QStringLiteral("Label4");
+inline const QString Label5 = QStringLiteral("Label5");
+inline const QString Label15 = QStringLiteral("Label15");
+inline const QString Label17 = QStringLiteral("Label17");
+inline const QString Label19 = QStringLiteral("Label19");
+inline const QString Label18 = QStringLiteral("Label18");
+}  // namespace ParallelNames
 
-// The exponents n q_k of the kinds 1 ... kinds as the formulas write them (index 0 unused); they
-// are the same in every state, so they are written once per computation.
-QStringList ExponentTexts(const std::vector<double>& fractions, int kinds, long double elements);
+namespace ParallelTexts {
 
-// The factors [1-exp(-lambda*t)]^e of every kind in one state, joined with nothing between them:
-// lambda is lambda_k(state) rounded to 4 decimals, e the kind's exponent text.
-QString KindFactorsText(const std::vector<std::vector<double>>& intensities, int state, const QStringList& exponents);
+// The checks of the layout button, in their order. A text that is no number and a value not
+// above 0 share one message, except for the permitted risk.
+inline const QString TimeNotPositive = QStringLiteral("Čas vyplněn nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString OperationTimeNotPositive = QStringLiteral("Doba provozu vyplněna nesprávně, musí být zadáno kladné číslo!");
+inline const QString ElementsNotPositive = QStringLiteral("Počet prvků vyplněn nesprávně, musí být zadáno kladné číslo!");
+// Also the refusal of a computation with no kinds at all.
+inline const QString KindsNotPositive = QStringLiteral("Počet druhů vyplněn nesprávně, musí být zadáno kladné číslo!");
+inline const QString CriticalNotPositive = QStringLiteral("Kritický stav vyplněn nesprávně, musí být zadáno kladné číslo!");
+inline const QString StatesNotPositive = QStringLiteral("Počet stavů vyplněn nesprávně, musí být zadáno kladné číslo!");
+inline const QString RiskNotNumber = QStringLiteral("Povolené riziko vyplněno nesprávně, musí být zadáno číslo z intervalu <0,1>! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString RiskNotPositive = QStringLiteral("Povolené riziko vyplněno nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!");
 
-// "1-{" + the factors + "}", the reliability function of one state.
-QString ReliabilityFormula(const QString& factors);
+// The checks of "Počítej" past the plot fields, in their order.
+inline const QString CellsNotNumbers = QStringLiteral("Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString NotLaidOut = QStringLiteral("Nejdříve nastavte intenzity tlačítkem Zadat počet a intenzitu přechodu stejných prvků !");
+inline const QString CountsDisagree = QStringLiteral("Součet prvků jednotlivých druhů neodpovídá celkovému počtu prvků v systému!");
+inline const QString IntensityNotPositive = QStringLiteral("Intenzita přechodu musí být číslo větší jak 0! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString TimeNegative = QStringLiteral("Čas musí být nezáporný! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString RiskNegative = QStringLiteral("Povolené riziko musí být nezáporné! Desetinné číslo musí být zadáno s čárkou!");
+inline const QString CriticalNegative = QStringLiteral("Kritický stav musí být nezáporný!");
+inline const QString OperationTimeNegative = QStringLiteral("Doba provozu musí být nezáporná!");
+inline const QString StatesNegative = QStringLiteral("Počet stavů musí být nezáporný!");
+inline const QString KindsNegative = QStringLiteral("Počet druhů musí být nezáporný!");
+inline const QString ElementsNegative = QStringLiteral("Počet prvků musí být nezáporný!");
 
-// "1-exp(-" + q + "exp(-t))", the limit reliability function.
-QString LimitFormula(double dominantFraction);
+// The risk step's message when the permitted risk is never reached.
+inline const QString CriticalTimeNotFound = QStringLiteral("Kritický čas nebyl nalezen, povolené riziko nebylo dosaženo!");
+
+// The captions of the window.
+inline const QString Title = QStringLiteral("Paralelní systém");
+inline const QString ParametersHeading = QStringLiteral("Zadejte parametry systému");
+inline const QString PlotHeading = QStringLiteral("Zadejte parametry pro vykreslení");
+inline const QString ElementsLabel = QStringLiteral("Počet prvků");
+inline const QString KindsLabel = QStringLiteral("Počet druhů prvků");
+inline const QString StatesLabel = QStringLiteral("Počet stavů");
+inline const QString TimeLabel = QStringLiteral("Čas");
+inline const QString CriticalLabel = QStringLiteral("Kritický stav");
+inline const QString RiskLabel = QStringLiteral("Povolené riziko");
+inline const QString OperationTimeLabel = QStringLiteral("Doba provozu");
+inline const QString RangeLabel = QStringLiteral("Rozsah časové osy");
+inline const QString PlotStateLabel = QStringLiteral("Stav systému ");
+inline const QString PowerFormBox = QStringLiteral("Zadat intenzity ve tvaru a^(u-b)");
+inline const QString BackButton = QStringLiteral("Zpět");
+inline const QString LayOutButton = QStringLiteral("Zadat počet a intenzitu přechodu stejných prvků ");
+inline const QString ComputeButton = QStringLiteral("Počítej");
+inline const QString ClearButton = QStringLiteral("Vymaž intenzity");
+inline const QString ReliabilityHeading = QStringLiteral("Spolehlivostní funkce");
+inline const QString LimitHeading = QStringLiteral("Limitní spolehlivostní funkce");
+inline const QString ElementTimesHeading = QStringLiteral("Střední doba setrvání prvku v jednotlivých stavech");
+inline const QString SystemTimesHeading = QStringLiteral("Střední doba setrvání systému v jednotlivých stavech");
+inline const QString RiskHeading = QStringLiteral("Funkce rizika");
+inline const QString CriticalTimeHeading = QStringLiteral("Kritický čas");
+
+}  // namespace ParallelTexts

@@ -1,5 +1,6 @@
 #include "parallel/TForm3.h"
 
+#include "parallel/ParallelTexts.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/StringGrid.h"
 
@@ -28,7 +29,7 @@ QLabel* heading(QWidget* parent, const QString& name, const QString& text, int p
 TForm3::TForm3(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Paralelní systém"));
+    setWindowTitle(ParallelTexts::Title);
     createControls();
     arrangeGroups();
     connectButtons();
@@ -41,41 +42,41 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
 
 void TForm3::createControls()
 {
-    StaticText2 = heading(this, QStringLiteral("StaticText2"), QStringLiteral("Paralelní systém"), 16);
-    StaticText1 = heading(this, QStringLiteral("StaticText1"), QStringLiteral("Zadejte parametry systému"), 11);
-    StaticText3 = heading(this, QStringLiteral("StaticText3"), QStringLiteral("Zadejte parametry pro vykreslení"), 11);
+    StaticText2 = heading(this, QStringLiteral("StaticText2"), ParallelTexts::Title, 16);
+    StaticText1 = heading(this, QStringLiteral("StaticText1"), ParallelTexts::ParametersHeading, 11);
+    StaticText3 = heading(this, QStringLiteral("StaticText3"), ParallelTexts::PlotHeading, 11);
 
-    PocetPrvku = MakeEdit(this, QStringLiteral("PocetPrvku"));
-    PocetDruhu = MakeEdit(this, QStringLiteral("PocetDruhu"));
-    u = MakeEdit(this, QStringLiteral("u"));
-    cas = MakeEdit(this, QStringLiteral("cas"));
-    KritStav = MakeEdit(this, QStringLiteral("KritStav"));
-    PovoleneRiziko = MakeEdit(this, QStringLiteral("PovoleneRiziko"));
-    DobaProvozu = MakeEdit(this, QStringLiteral("DobaProvozu"));
-    CasKresli = MakeEdit(this, QStringLiteral("CasKresli"));
-    StavKresli = MakeEdit(this, QStringLiteral("StavKresli"));
-    KritCas = MakeEdit(this, QStringLiteral("KritCas"));
-    VolbaIntenzit = MakeCheckBox(this, QStringLiteral("VolbaIntenzit"), QStringLiteral("Zadat intenzity ve tvaru a^(u-b)"));
+    PocetPrvku = MakeEdit(this, ParallelNames::PocetPrvku);
+    PocetDruhu = MakeEdit(this, ParallelNames::PocetDruhu);
+    u = MakeEdit(this, ParallelNames::u);
+    cas = MakeEdit(this, ParallelNames::cas);
+    KritStav = MakeEdit(this, ParallelNames::KritStav);
+    PovoleneRiziko = MakeEdit(this, ParallelNames::PovoleneRiziko);
+    DobaProvozu = MakeEdit(this, ParallelNames::DobaProvozu);
+    CasKresli = MakeEdit(this, ParallelNames::CasKresli);
+    StavKresli = MakeEdit(this, ParallelNames::StavKresli);
+    KritCas = MakeEdit(this, ParallelNames::KritCas);
+    VolbaIntenzit = MakeCheckBox(this, ParallelNames::VolbaIntenzit, ParallelTexts::PowerFormBox);
 
-    Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("Zpět"));
-    Button2 = MakeButton(this, QStringLiteral("Button2"), QStringLiteral("Zadat počet a intenzitu přechodu stejných prvků "));
-    Button3 = MakeButton(this, QStringLiteral("Button3"), QStringLiteral("Počítej"));
-    Button4 = MakeButton(this, QStringLiteral("Button4"), QStringLiteral("Vymaž intenzity"));
+    Button1 = MakeButton(this, QStringLiteral("Button1"), ParallelTexts::BackButton);
+    Button2 = MakeButton(this, QStringLiteral("Button2"), ParallelTexts::LayOutButton);
+    Button3 = MakeButton(this, QStringLiteral("Button3"), ParallelTexts::ComputeButton);
+    Button4 = MakeButton(this, QStringLiteral("Button4"), ParallelTexts::ClearButton);
 
-    tabulka = new StringGrid(this, QStringLiteral("tabulka"), 4, 10, 1, true);
-    Tab2 = new StringGrid(this, QStringLiteral("Tab2"), 5, 5, 1, true);
-    Rn = new StringGrid(this, QStringLiteral("Rn"), 3, 2, 0, false);
-    LimRn = new StringGrid(this, QStringLiteral("LimRn"), 4, 2, 0, false);
-    MTab = new StringGrid(this, QStringLiteral("MTab"), 4, 10, 1, true);
-    MSTab = new StringGrid(this, QStringLiteral("MSTab"), 5, 2, 0, false);
-    FunkceRizika = new StringGrid(this, QStringLiteral("FunkceRizika"), 2, 2, 0, false);
+    tabulka = new StringGrid(this, ParallelNames::tabulka, 4, 10, 1, true);
+    Tab2 = new StringGrid(this, ParallelNames::Tab2, 5, 5, 1, true);
+    Rn = new StringGrid(this, ParallelNames::Rn, 3, 2, 0, false);
+    LimRn = new StringGrid(this, ParallelNames::LimRn, 4, 2, 0, false);
+    MTab = new StringGrid(this, ParallelNames::MTab, 4, 10, 1, true);
+    MSTab = new StringGrid(this, ParallelNames::MSTab, 5, 2, 0, false);
+    FunkceRizika = new StringGrid(this, ParallelNames::FunkceRizika, 2, 2, 0, false);
 
-    Label4 = MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("Spolehlivostní funkce"));
-    Label5 = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("Limitní spolehlivostní funkce"));
-    Label15 = MakeLabel(this, QStringLiteral("Label15"), QStringLiteral("Střední doba setrvání prvku v jednotlivých stavech"));
-    Label17 = MakeLabel(this, QStringLiteral("Label17"), QStringLiteral("Střední doba setrvání systému v jednotlivých stavech"));
-    Label19 = MakeLabel(this, QStringLiteral("Label19"), QStringLiteral("Funkce rizika"));
-    Label18 = MakeLabel(this, QStringLiteral("Label18"), QStringLiteral("Kritický čas"));
+    Label4 = MakeLabel(this, ParallelNames::Label4, ParallelTexts::ReliabilityHeading);
+    Label5 = MakeLabel(this, ParallelNames::Label5, ParallelTexts::LimitHeading);
+    Label15 = MakeLabel(this, ParallelNames::Label15, ParallelTexts::ElementTimesHeading);
+    Label17 = MakeLabel(this, ParallelNames::Label17, ParallelTexts::SystemTimesHeading);
+    Label19 = MakeLabel(this, ParallelNames::Label19, ParallelTexts::RiskHeading);
+    Label18 = MakeLabel(this, ParallelNames::Label18, ParallelTexts::CriticalTimeHeading);
 
     for (QWidget* hidden : std::initializer_list<QWidget*>{tabulka, Tab2, Rn, LimRn, MTab, MSTab, FunkceRizika, Label4,
                                                           Label5, Label15, Label17, Label19, Label18, KritCas})
@@ -93,13 +94,13 @@ QLayout* TForm3::inputGroup()
         const char* labelName;
         QString caption;
     } fields[] = {
-        {PocetPrvku, "Label1", QStringLiteral("Počet prvků")},
-        {PocetDruhu, "Label2", QStringLiteral("Počet druhů prvků")},
-        {u, "Label3", QStringLiteral("Počet stavů")},
-        {cas, "Label6", QStringLiteral("Čas")},
-        {KritStav, "Label7", QStringLiteral("Kritický stav")},
-        {PovoleneRiziko, "Label8", QStringLiteral("Povolené riziko")},
-        {DobaProvozu, "Label9", QStringLiteral("Doba provozu")},
+        {PocetPrvku, "Label1", ParallelTexts::ElementsLabel},
+        {PocetDruhu, "Label2", ParallelTexts::KindsLabel},
+        {u, "Label3", ParallelTexts::StatesLabel},
+        {cas, "Label6", ParallelTexts::TimeLabel},
+        {KritStav, "Label7", ParallelTexts::CriticalLabel},
+        {PovoleneRiziko, "Label8", ParallelTexts::RiskLabel},
+        {DobaProvozu, "Label9", ParallelTexts::OperationTimeLabel},
     };
     int index = 0;
     for (const auto& entry : fields) {
@@ -126,9 +127,9 @@ QLayout* TForm3::plotGroup()
 {
     auto* group = new QGridLayout();
     group->addWidget(StaticText3, 0, 0, 1, 4);
-    group->addWidget(MakeLabel(this, QStringLiteral("Label10"), QStringLiteral("Rozsah časové osy")), 1, 0);
+    group->addWidget(MakeLabel(this, QStringLiteral("Label10"), ParallelTexts::RangeLabel), 1, 0);
     group->addWidget(CasKresli, 1, 1);
-    group->addWidget(MakeLabel(this, QStringLiteral("Label11"), QStringLiteral("Stav systému ")), 1, 2);
+    group->addWidget(MakeLabel(this, QStringLiteral("Label11"), ParallelTexts::PlotStateLabel), 1, 2);
     group->addWidget(StavKresli, 1, 3);
     return group;
 }
@@ -186,5 +187,3 @@ void TForm3::connectButtons()
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 }
-
-void TForm3::Button1Click() { hide(); }

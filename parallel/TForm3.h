@@ -1,9 +1,8 @@
 #pragma once
+#include "parallel/ParallelEngine.h"
+
 #include <QWidget>
 
-#include <vector>
-
-class ParallelStructure;
 class QCheckBox;
 class QLabel;
 class QLayout;
@@ -12,17 +11,16 @@ class QPushButton;
 class StringGrid;
 
 // The parallel-system window: n elements of K kinds in parallel, each with the states 0 ... z.
-// It lays out the intensity table, checks the inputs and runs the computation chain: the
+// The window holds the controls and their layout; what the buttons and steps compute (the
 // reliability function, its limit for large systems, the mean sojourn times of the elements and
-// of the system, the risk with its critical time, and the three curves of the chart window.
+// of the system, the risk with its critical time, and the three curves of the chart window) is
+// the parallel engine's, run over the window's widgets (TForm3Handlers.cpp).
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
-    // The time axis of every curve of this window moves in whole time units.
-    static constexpr long double PlotStep = 1.0L;
-
+    // Handlers; each runs guarded, so calling one is the same as clicking its button.
     // "Zpět": hides the window; everything in it stays.
     void Button1Click();
     // Checks the basic inputs, then lays out the chosen intensity table.
@@ -32,7 +30,8 @@ public:
     // "Vymaž intenzity": empties the data cells of both intensity tables.
     void Button4Click();
 
-    // The steps of the chain; each reads its inputs afresh from the fields and the tables.
+    // The steps of the chain; each reads its inputs afresh from the fields and the tables, and
+    // runs as its caller guards it.
     void SpopocitejQ();
     void VytvorIntenzity();
     void SpolehlivostniFunkce(double t);
@@ -74,17 +73,8 @@ public:
     QLabel* Label18;
     QLineEdit* KritCas;
 
-    // The module data of the window, indexed from 1 (kinds, states); index 0 is never used, and
-    // Intensities keeps the column of state 0 at 0.
-    bool IntensitiesReady = false;
-    std::vector<double> KindFractions;                    // q_k = c_k / n
-    long long KindCountSum = 0;                           // c_1 + ... + c_K as whole numbers
-    std::vector<std::vector<double>> Intensities;         // lambda_k(u)
-    std::vector<double> StateReliability;                 // R(t, u) at the last time, 4 decimals
-    int DominantKind = 0;                                 // the last kind with the smallest lambda_k(1)
-    double DominantFraction = 0;                          // summed q_k of the kinds sharing it
-    std::vector<std::vector<double>> ElementSojournTimes;  // M_k(u)
-    std::vector<double> SystemSojournTimes;               // M(u)
+    // The parallel module, kept by the window for as long as it lives.
+    const ParallelState& State() const { return state_; }
 
 private:
     void createControls();
@@ -94,22 +84,9 @@ private:
     void arrangeGroups();
     void connectButtons();
 
-    void checkLayoutInputs();
-    void layOutKindsTable(int kinds);
-    void layOutStatesTable(int kinds);
+    // Runs one engine operation over this window's widgets.
+    void run(void (ParallelEngine::*operation)());
+    void run(void (ParallelEngine::*operation)(double), double t);
 
-    void checkPlotInputs();
-    void checkTableCells();
-    void checkKindCounts();
-    void checkPositiveIntensities();
-    void checkNonNegativeFields();
-    void runChain();
-
-    bool kindsForm() const;
-    StringGrid* activeTable() const;
-    int activeDataColumns(int states) const;
-    ParallelStructure reliabilityStructure(int kinds, int states) const;
-    void writeReliabilityFormulas(int kinds, int states);
-    void chooseDominantKind(int kinds, int states);
-    void plotCurves(const ParallelStructure& system, int plotState, int criticalState, bool riskPlotted);
+    ParallelState state_;
 };

@@ -259,7 +259,7 @@ TEST_F(ParallelLimits, InputsPastTheLimitsEndThePressWithAMessageAFaultOrResults
         layOutCase(c);
 
         ExpectPressOutcome(*driver, "Button3", c.boxes, c.endsInError, kChainGrids, c.gridsShown, c.shown);
-        EXPECT_EQ(form->IntensitiesReady, !c.chainEnded);
+        EXPECT_EQ(form->State().IntensitiesReady, !c.chainEnded);
         // Curves are drawn only by a chain that reached its plotting step.
         EXPECT_EQ(WindowDriver::points("Series1").size(), c.chainEnded ? 5 : 0);
     }
@@ -306,7 +306,7 @@ TEST_F(ParallelLimits, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
             ASSERT_TRUE(literal.has_value());
             EXPECT_EQ(driver->text("KritCas"), CriticalTimeText(*literal));
         }
-        EXPECT_FALSE(form->IntensitiesReady);
+        EXPECT_FALSE(form->State().IntensitiesReady);
     }
 }
 

@@ -44,10 +44,10 @@ TEST_F(ParallelWindowTest, WorkedExampleFillsEveryResultGrid)
     for (const char* control : {"Rn", "Label4", "LimRn", "Label5", "MTab", "Label15", "MSTab", "Label17", "FunkceRizika",
                                 "Label19", "Label18", "KritCas"})
         EXPECT_TRUE(window.visible(control)) << control;
-    EXPECT_DOUBLE_EQ(form->DominantFraction, 1.0 / 3);
-    EXPECT_EQ(form->DominantKind, 2);
+    EXPECT_DOUBLE_EQ(form->State().DominantFraction, 1.0 / 3);
+    EXPECT_EQ(form->State().DominantKind, 2);
     // A complete chain needs the layout button again.
-    EXPECT_FALSE(form->IntensitiesReady);
+    EXPECT_FALSE(form->State().IntensitiesReady);
 }
 
 TEST_F(ParallelWindowTest, RiskAndCriticalTimeForEachCriticalStateAndPermittedRisk)
@@ -119,8 +119,8 @@ TEST_F(ParallelWindowTest, KindsSharingTheSmallestIntensityAreSummedAndTheLastGi
     layOut();
     window.typeRows("Tab2", {{"0,1", "0,2", "2"}, {"0,1", "0,4", "1"}});
     ASSERT_EQ(compute(), QStringList());
-    EXPECT_EQ(form->DominantKind, 2);
-    EXPECT_EQ(form->DominantFraction, 1.0);
+    EXPECT_EQ(form->State().DominantKind, 2);
+    EXPECT_EQ(form->State().DominantFraction, 1.0);
     // State 1: a_n = 1 / 0,1; state 2: a_n = 1 / 0,4 and b_n = ln 3 / 0,4 from kind 2, not kind 1.
     EXPECT_EQ(window.row("LimRn", 2), (QStringList{"1", "1-exp(-1exp(-t))", "0,1266", "-0,8986"}));
     EXPECT_EQ(window.row("LimRn", 3), (QStringList{"2", "1-exp(-1exp(-t))", "0,1266", "-0,2986"}));
@@ -132,7 +132,7 @@ TEST_F(ParallelWindowTest, ASingleKindDominatesWithTheWholeSystem)
     layOut();
     window.typeRows("Tab2", {{"0,1", "0,2", "3"}});
     ASSERT_EQ(compute(), QStringList());
-    EXPECT_EQ(form->DominantKind, 1);
+    EXPECT_EQ(form->State().DominantKind, 1);
     EXPECT_EQ(window.cell("LimRn", 1, 2), "1-exp(-1exp(-t))");
 }
 
@@ -144,8 +144,8 @@ TEST_F(ParallelWindowTest, IntensitiesEqualOnlyUpToRoundingAreNotSummed)
     layOut();
     window.typeRows("tabulka", {{"2", "1,0001", "2001"}, {"1", "1,00020001", "1001"}});
     ASSERT_EQ(compute(), QStringList());
-    ASSERT_NE(form->Intensities[1][1], form->Intensities[2][1]);
-    EXPECT_EQ(form->DominantKind, 1);
+    ASSERT_NE(form->State().Intensities[1][1], form->State().Intensities[2][1]);
+    EXPECT_EQ(form->State().DominantKind, 1);
     EXPECT_EQ(window.cell("LimRn", 1, 2), "1-exp(-0,666666666666667exp(-t))");
 }
 
@@ -232,17 +232,17 @@ TEST_F(ParallelWindowTest, SharedIntegrationEqualsThePerStateLoopOfReliabilityCa
             double sum = 0;
             for (int j = 2; j <= 999; ++j) {
                 form->SpolehlivostniFunkce(nodes[j]);
-                sum = Store(sum + static_cast<long double>(form->StateReliability[state]));
+                sum = Store(sum + static_cast<long double>(form->State().StateReliability[state]));
             }
             form->SpolehlivostniFunkce(nodes[1]);
-            sum = Store(sum + 0.5L * form->StateReliability[state]);
+            sum = Store(sum + 0.5L * form->State().StateReliability[state]);
             form->SpolehlivostniFunkce(nodes[1000]);
-            sum = Store(sum + 0.5L * form->StateReliability[state]);
+            sum = Store(sum + 0.5L * form->State().StateReliability[state]);
             integral[state] = RoundTo(static_cast<long double>(h) * sum, -4);
         }
         for (int state = 1; state < states; ++state) {
             const double expected = Store(static_cast<long double>(integral[state]) - integral[state + 1]);
-            EXPECT_EQ(form->SystemSojournTimes[state], expected) << "trial " << trial << " state " << state;
+            EXPECT_EQ(form->State().SystemSojournTimes[state], expected) << "trial " << trial << " state " << state;
             EXPECT_EQ(window.cell("MSTab", state - 1, 1), FloatToStr(RoundTo(expected, -4)));
         }
     }

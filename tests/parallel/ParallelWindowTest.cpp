@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 
+#include <functional>
+
 namespace {
 
 const QString kCellsMessage =
@@ -32,7 +34,7 @@ TEST_F(ParallelWindowTest, StartsWithEmptyFieldsAndHiddenTablesAndResults)
     for (const char* shown : {"StaticText1", "StaticText2", "StaticText3", "PocetPrvku", "DobaProvozu", "VolbaIntenzit",
                               "Button1", "Button2", "Button3", "Button4", "CasKresli", "StavKresli"})
         EXPECT_TRUE(window.visible(shown)) << shown;
-    EXPECT_FALSE(form->IntensitiesReady);
+    EXPECT_FALSE(form->State().IntensitiesReady);
 
     const struct {
         const char* grid;
@@ -58,14 +60,14 @@ TEST_F(ParallelWindowTest, BackHidesTheWindowAndKeepsItsContents)
     form->show();
     EXPECT_EQ(window.text("DobaProvozu"), "10");
     EXPECT_EQ(window.cell("Tab2", 1, 2), "0,05");
-    EXPECT_TRUE(form->IntensitiesReady);
+    EXPECT_TRUE(form->State().IntensitiesReady);
 }
 
 TEST_F(ParallelWindowTest, StateByStateLayoutHeadsTheTransitionsAndKeepsTypedCells)
 {
     typeExample();
     EXPECT_EQ(layOut(), QStringList());
-    EXPECT_TRUE(form->IntensitiesReady);
+    EXPECT_TRUE(form->State().IntensitiesReady);
     EXPECT_TRUE(window.visible("Tab2"));
     EXPECT_FALSE(window.visible("tabulka"));
     EXPECT_EQ(window.rowCount("Tab2"), 3);
@@ -105,7 +107,7 @@ TEST_F(ParallelWindowTest, ClearingEmptiesDataCellsOnlyAndLeavesTheFlag)
     EXPECT_EQ(window.row("Tab2", 0), (QStringList{"", "z 1do 0", "z 2do 1", "Počet prvků"}));
     EXPECT_EQ(window.row("Tab2", 1), (QStringList{"1.druh", "", "", ""}));
     EXPECT_EQ(window.row("Tab2", 2), (QStringList{"2.druh", "", "", ""}));
-    EXPECT_TRUE(form->IntensitiesReady);
+    EXPECT_TRUE(form->State().IntensitiesReady);
 
     // With 2 states only the first two columns of the a^(u-b) table are cleared.
     window.tick("VolbaIntenzit");
@@ -159,7 +161,7 @@ TEST_F(ParallelWindowTest, LayoutChecksSevenFieldsInTheirOrder)
                 unreadable || rules[first].notPositive.isEmpty() ? rules[first].notANumber : rules[first].notPositive;
             EXPECT_EQ(layOut(), QStringList{expected}) << rules[first].field << " = " << wrong;
             EXPECT_FALSE(window.lastBoxes().value(0).critical);
-            EXPECT_FALSE(form->IntensitiesReady);
+            EXPECT_FALSE(form->State().IntensitiesReady);
             EXPECT_FALSE(window.visible("Tab2"));
         }
 }
@@ -196,7 +198,7 @@ TEST_F(ParallelWindowTest, LayoutReadsTheCountsAsWholeNumbersAfterSettingTheFlag
     typeExample({{"PocetDruhu", "2,5"}});
     EXPECT_EQ(layOut(), QStringList{"'2,5' is not a valid integer value."});
     EXPECT_TRUE(window.lastBoxes().value(0).critical);
-    EXPECT_TRUE(form->IntensitiesReady);
+    EXPECT_TRUE(form->State().IntensitiesReady);
 }
 
 // The compute button's checks, each case breaking one thing (and often a later one too).
@@ -246,7 +248,7 @@ TEST_F(ParallelWindowTest, ComputeChecksInTheirOrder)
             window.typeCell("Tab2", cell.first.x(), cell.first.y(), cell.second);
         EXPECT_EQ(compute(), QStringList{c.expected}) << c.name;
         EXPECT_FALSE(window.lastBoxes().value(0).critical) << c.name;
-        EXPECT_TRUE(form->IntensitiesReady) << c.name;
+        EXPECT_TRUE(form->State().IntensitiesReady) << c.name;
         EXPECT_FALSE(window.visible("LimRn")) << c.name;
     }
 }
@@ -293,7 +295,7 @@ TEST_F(ParallelWindowTest, AnOperationTimeThatIsNoWholeNumberEndsTheChainAfterTh
     EXPECT_FALSE(window.visible("MSTab"));
     EXPECT_FALSE(window.visible("Rn"));
     EXPECT_FALSE(window.visible("FunkceRizika"));
-    EXPECT_TRUE(form->IntensitiesReady);
+    EXPECT_TRUE(form->State().IntensitiesReady);
 
     // The flag is still set: corrected, the next press computes without a new layout.
     window.type("DobaProvozu", "10");
@@ -310,7 +312,7 @@ TEST_F(ParallelWindowTest, APlotStateThatIsNoWholeNumberEndsTheChainInThePlot)
     EXPECT_TRUE(Form6->isVisible());
     for (const char* series : {"Series1", "Series2", "Series3"})
         EXPECT_TRUE(WindowDriver::points(series).isEmpty()) << series;
-    EXPECT_TRUE(form->IntensitiesReady);
+    EXPECT_TRUE(form->State().IntensitiesReady);
 }
 
 TEST_F(ParallelWindowTest, NoElementsDivideByZeroInTheFractions)
@@ -340,7 +342,7 @@ TEST_F(ParallelWindowTest, ACriticalStateTheSystemCannotReachIsRefusedAndTheChai
     EXPECT_EQ(WindowDriver::points("Series1").size(), 5);
     EXPECT_EQ(WindowDriver::points("Series2").size(), 5);
     EXPECT_TRUE(WindowDriver::points("Series3").isEmpty());
-    EXPECT_FALSE(form->IntensitiesReady);
+    EXPECT_FALSE(form->State().IntensitiesReady);
 }
 
 TEST_F(ParallelWindowTest, APermittedRiskNeverReachedEndsTheSearchWithItsMessage)
@@ -368,7 +370,7 @@ TEST_F(ParallelWindowTest, APermittedRiskNeverReachedEndsTheSearchWithItsMessage
         EXPECT_EQ(window.cell("FunkceRizika", 1, 1), c.risk);
         EXPECT_EQ(window.text("KritCas"), "3,1");
         EXPECT_EQ(WindowDriver::points("Series3").size(), 5);
-        EXPECT_FALSE(form->IntensitiesReady);
+        EXPECT_FALSE(form->State().IntensitiesReady);
     }
     // State 0 with no risk permitted is reached at the first step.
     layOutExample();
@@ -403,6 +405,41 @@ TEST_F(ParallelWindowTest, PowerFormTakesAAndBAsTheDoublesTheWindowKeeps)
     EXPECT_EQ(window.cell("MTab", 1, 1), "1,1452095917986");
     EXPECT_EQ(window.cell("MTab", 3, 1), "0,994499541184206");
     EXPECT_EQ(window.cell("MTab", 1, 2), "6,94336177000834");
+}
+
+// Each published step, called on the window in the chain's order, runs its own step of the engine
+// over the window's widgets and leaves what that step shows.
+TEST_F(ParallelWindowTest, EachPublishedStepReachesItsStep)
+{
+    layOutExample();
+    // The chart window is shared by every test; only a press of "Počítej" would clear it.
+    Form6->ClearCurves();
+    const struct {
+        const char* step;
+        std::function<void()> call;
+        std::function<bool()> done;
+    } steps[] = {
+        {"SpopocitejQ", [this] { form->SpopocitejQ(); }, [this] { return form->State().KindCountSum == 3; }},
+        {"VytvorIntenzity", [this] { form->VytvorIntenzity(); },
+         [this] { return form->State().Intensities.size() == 3 && form->State().Intensities[2][2] == 0.3; }},
+        {"LimitniSpolehlivostniFunkce", [this] { form->LimitniSpolehlivostniFunkce(2); },
+         [this] { return window.visible("LimRn") && window.cell("LimRn", 2, 2) == "0,0441"; }},
+        {"StredniDobaPrvku", [this] { form->StredniDobaPrvku(); },
+         [this] { return window.visible("MTab") && window.cell("MTab", 1, 2) == "16,6666666666667"; }},
+        {"StredniDobaSystemu", [this] { form->StredniDobaSystemu(); },
+         [this] { return window.visible("MSTab") && window.cell("MSTab", 0, 1) == "2,6879"; }},
+        {"SpolehlivostniFunkce", [this] { form->SpolehlivostniFunkce(2); },
+         [this] { return window.visible("Rn") && window.cell("Rn", 2, 3) == "0,951"; }},
+        {"Riziko", [this] { form->Riziko(); }, [this] { return window.text("KritCas") == "3,1"; }},
+        {"Kresli", [this] { form->Kresli(); }, [] { return WindowDriver::points("Series1").size() == 5; }},
+    };
+    for (const auto& s : steps) {
+        EXPECT_FALSE(s.done()) << s.step;
+        s.call();
+        Form6->FlushPoints();
+        EXPECT_TRUE(s.done()) << s.step;
+    }
+    EXPECT_TRUE(form->State().IntensitiesReady);
 }
 
 }  // namespace

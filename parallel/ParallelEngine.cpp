@@ -1,0 +1,431 @@
+#include "parallel/ParallelEngine.h"
+
+#include "engine/Bounds.h"
+#include "engine/Checks.h"
+#include "engine/CriticalState.h"
+#include "engine/PlotInputs.h"
+#include "engine/Readers.h"
+#include "engine/Refusal.h"
+#include "engine/ResultGrids.h"
+#include "engine/SojournTimes.h"
+#include "numbers/NumberRules.h"
+#include "numbers/PlotPass.h"
+#include "numbers/Trapezoid.h"
+#include "parallel/ParallelFormulas.h"
+#include "parallel/ParallelStructure.h"
+#include "parallel/ParallelTexts.h"
+
+#include <algorithm>
+#include <optional>
+
+using namespace ParallelNames;
+
+namespace {
+
+// The three data columns of the a^(u-b) form: count, a, b.
+constexpr int kPowerFormColumns = 3;
+
+// States count from 0, and state 0 has a risk of its own.
+constexpr int kLowestCriticalState = 0;
+
+}  // namespace
+
+ParallelEngine::ParallelEngine(const SystemInput& in, SystemOutput& out, ParallelState& state)
+    : in_(in), out_(out), state_(state)
+{
+}
+
+bool ParallelEngine::powerForm() const { return in_.isChecked(VolbaIntenzit); }
+
+const QString& ParallelEngine::activeTable() const { return powerForm() ? tabulka : Tab2; }
+
+// ---------------------------------------------------------------------------------------------
+// The table layout and its clearing
+
+void ParallelEngine::LayOutTable()
+{
+    RequireAll(out_, {
+        {IsNumberTest(in_, cas), ParallelTexts::TimeNotPositive},
+        {PositiveTest(in_, cas), ParallelTexts::TimeNotPositive},
+        {IsNumberTest(in_, DobaProvozu), ParallelTexts::OperationTimeNotPositive},
+        {PositiveTest(in_, DobaProvozu), ParallelTexts::OperationTimeNotPositive},
+        {IsNumberTest(in_, PocetPrvku), ParallelTexts::ElementsNotPositive},
+        {PositiveTest(in_, PocetPrvku), ParallelTexts::ElementsNotPositive},
+        {IsNumberTest(in_, PocetDruhu), ParallelTexts::KindsNotPositive},
+        {PositiveTest(in_, PocetDruhu), ParallelTexts::KindsNotPositive},
+        {IsNumberTest(in_, KritStav), ParallelTexts::CriticalNotPositive},
+        {PositiveTest(in_, KritStav), ParallelTexts::CriticalNotPositive},
+        {IsNumberTest(in_, u), ParallelTexts::StatesNotPositive},
+        {PositiveTest(in_, u), ParallelTexts::StatesNotPositive},
+        {IsNumberTest(in_, PovoleneRiziko), ParallelTexts::RiskNotNumber},
+        {PositiveTest(in_, PovoleneRiziko), ParallelTexts::RiskNotPositive},
+    });
+    // Set before anything else, so a layout that fails from here on still counts as done.
+    state_.IntensitiesReady = true;
+    const int kinds = IntOf(in_, PocetDruhu);
+    RequireCountedTableSize(out_, 0, kinds);
+    if (powerForm())
+        layOutPowerForm(kinds);
+    else
+        layOutStateForm(kinds);
+}
+
+void ParallelEngine::layOutPowerForm(int kinds)
+{
+    out_.setVisible(tabulka, true);
+    out_.setVisible(Tab2, false);
+    WritePowerTable(out_, tabulka, kinds, in_.fieldText(u));
+}
+
+// The state form is shown before the number of states is read, so a count of states that is no
+// integer leaves it shown in its old shape.
+void ParallelEngine::layOutStateForm(int kinds)
+{
+    out_.setVisible(Tab2, true);
+    out_.setVisible(tabulka, false);
+    const int states = IntOf(in_, u);
+    RequireCountedTableSize(out_, states, kinds);
+    WriteStateTable(out_, Tab2, kinds, states);
+}
+
+// No checks of its own: the counts are read as they stand.
+void ParallelEngine::ClearIntensities()
+{
+    const int kinds = IntOf(in_, PocetDruhu);
+    const int states = IntOf(in_, u);
+    out_.clearCells(tabulka, states, kinds);
+    out_.clearCells(Tab2, states, kinds);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Počítej
+
+void ParallelEngine::Compute()
+{
+    out_.clearCurves();
+    RequirePlotInputs(in_, out_, PlotStep, [this] { return IntOf(in_, u); });
+    requireNumericCells();
+    if (!state_.IntensitiesReady)
+        Refuse(out_, ParallelTexts::NotLaidOut);
+    requireKindCounts();
+    requirePositiveIntensities();
+    requireFieldsNotNegative();
+    runChain();
+    state_.IntensitiesReady = false;
+}
+
+// The a^(u-b) table has its three columns whatever the number of states; the state-by-state
+// table has one column per transition and the count column.
+void ParallelEngine::requireNumericCells()
+{
+    const int kinds = IntOf(in_, PocetDruhu);
+    const int states = IntOf(in_, u);
+    const int columns = powerForm() ? kPowerFormColumns : states;
+    const QString& table = activeTable();
+    for (int row = 1; row <= kinds; ++row)
+        for (int column = 1; column <= columns; ++column)
+            if (!IsNumber(in_, table, column, row))
+                Refuse(out_, ParallelTexts::CellsNotNumbers);
+}
+
+void ParallelEngine::requireKindCounts()
+{
+    const int elements = IntOf(in_, PocetPrvku);
+    out_.repaint();
+    SpopocitejQ();
+    if (state_.KindCountSum != elements)
+        Refuse(out_, ParallelTexts::CountsDisagree);
+}
+
+// In the a^(u-b) table only a is an intensity; in the other every cell is, counts included.
+void ParallelEngine::requirePositiveIntensities()
+{
+    const int kinds = IntOf(in_, PocetDruhu);
+    const bool power = powerForm();
+    const int firstColumn = power ? 2 : 1;
+    const int lastColumn = power ? 2 : IntOf(in_, u);
+    const QString& table = activeTable();
+    for (int row = 1; row <= kinds; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            if (!(RealOf(in_, table, column, row) > 0))
+                Refuse(out_, ParallelTexts::IntensityNotPositive);
+}
+
+void ParallelEngine::requireFieldsNotNegative()
+{
+    RequireAll(out_, {
+        {NonNegativeTest(in_, cas), ParallelTexts::TimeNegative},
+        {NonNegativeTest(in_, PovoleneRiziko), ParallelTexts::RiskNegative},
+        {NonNegativeTest(in_, KritStav), ParallelTexts::CriticalNegative},
+        {NonNegativeTest(in_, DobaProvozu), ParallelTexts::OperationTimeNegative},
+        {NonNegativeTest(in_, u), ParallelTexts::StatesNegative},
+        {NonNegativeTest(in_, PocetDruhu), ParallelTexts::KindsNegative},
+        {NonNegativeTest(in_, PocetPrvku), ParallelTexts::ElementsNegative},
+    });
+    // 0 elements of 0 kinds pass the count check, but leave nothing to compute.
+    if (IntOf(in_, PocetDruhu) == 0)
+        Refuse(out_, ParallelTexts::KindsNotPositive);
+}
+
+void ParallelEngine::runChain()
+{
+    const double t = Store(RealOf(in_, cas));
+    VytvorIntenzity();
+    LimitniSpolehlivostniFunkce(t);
+    StredniDobaPrvku();
+    StredniDobaSystemu();
+    // The integration has evaluated the reliability at its nodes; this leaves the values at t.
+    SpolehlivostniFunkce(t);
+    Riziko();
+    Kresli();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fractions, intensities, reliability
+
+void ParallelEngine::SpopocitejQ()
+{
+    const int states = IntOf(in_, u);
+    const int elements = IntOf(in_, PocetPrvku);
+    const int kinds = IntOf(in_, PocetDruhu);
+    RequireCountedTableSize(out_, states, kinds);
+    SizeArray(state_.KindFractions, kinds + 1);
+    const bool power = powerForm();
+    long long sum = 0;
+    for (int kind = 1; kind <= kinds; ++kind) {
+        const int count = power ? IntOf(in_, tabulka, 1, kind) : IntOf(in_, Tab2, states, kind);
+        state_.KindFractions[kind] = ParallelFormulas::Fraction(count, elements);
+        sum += count;
+    }
+    state_.KindCountSum = sum;
+}
+
+void ParallelEngine::VytvorIntenzity()
+{
+    const int kinds = IntOf(in_, PocetDruhu);
+    IntOf(in_, PocetPrvku);  // read as every step reads it, though no intensity depends on it
+    const int states = IntOf(in_, u);
+    RequireCountedTableSize(out_, states, kinds);
+    SizeMatrix(state_.Intensities, kinds + 1, states);
+    for (int kind = 1; kind <= kinds; ++kind) {
+        if (powerForm()) {
+            // a and b are kept as doubles, like every number the window holds, and so is s - b.
+            const double a = Store(RealOf(in_, tabulka, 2, kind));
+            const double b = Store(RealOf(in_, tabulka, 3, kind));
+            for (int state = 1; state < states; ++state)
+                state_.Intensities[kind][state] = ParallelFormulas::PowerIntensity(a, b, state);
+        } else {
+            for (int state = 1; state < states; ++state)
+                state_.Intensities[kind][state] = Store(RealOf(in_, Tab2, state, kind));
+        }
+    }
+}
+
+ParallelStructure ParallelEngine::reliabilityStructure(int kinds, int states) const
+{
+    return ParallelStructure(state_.Intensities, state_.KindFractions, kinds, states, RealOf(in_, PocetPrvku));
+}
+
+void ParallelEngine::writeReliabilityFormulas(int kinds, int states)
+{
+    const QStringList exponents = ParallelFormulas::ExponentTexts(state_.KindFractions, kinds, IntOf(in_, PocetPrvku));
+    for (int state = 1; state < states; ++state) {
+        out_.setCell(Rn, 0, state + 1, IntToStr(state));
+        out_.setCell(Rn, 1, state + 1,
+                     ParallelFormulas::ReliabilityFormula(
+                         ParallelFormulas::KindFactorsText(state_.Intensities, state, exponents)));
+    }
+}
+
+void ParallelEngine::SpolehlivostniFunkce(double t)
+{
+    const int kinds = IntOf(in_, PocetDruhu);
+    const int states = IntOf(in_, u);
+    IntOf(in_, PocetPrvku);  // the formulas and the values read it again, as a whole number and as a real
+    RequireCountedTableSize(out_, states, kinds);
+    SizeArray(state_.StateReliability, states);
+    VytvorIntenzity();
+    out_.setRowCount(Rn, states + 1);
+    out_.setVisible(Label4, true);
+    out_.setVisible(Rn, true);
+    WriteReliabilityHeader(out_, Rn, in_.fieldText(cas));
+    writeReliabilityFormulas(kinds, states);
+    const ParallelStructure system = reliabilityStructure(kinds, states);
+    for (int state = 1; state < states; ++state) {
+        state_.StateReliability[state] = system.Reliability(state, t);
+        out_.setCell(Rn, 2, state + 1, FloatToStr(state_.StateReliability[state]));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The limit reliability function
+
+void ParallelEngine::chooseDominantKind(int kinds, int states)
+{
+    // Without a state 1 no kind leaves it, and there is nothing to compare.
+    if (states < 2) {
+        state_.DominantKind = 0;
+        state_.DominantFraction = 0;
+        return;
+    }
+    state_.DominantKind = ParallelFormulas::DominantKind(state_.Intensities, kinds);
+    state_.DominantFraction =
+        ParallelFormulas::DominantFraction(state_.Intensities, state_.KindFractions, kinds, state_.DominantKind);
+}
+
+void ParallelEngine::LimitniSpolehlivostniFunkce(double)
+{
+    const int kinds = IntOf(in_, PocetDruhu);
+    const int states = IntOf(in_, u);
+    RequireCountedTableSize(out_, states, kinds);
+    if (kinds < 1)
+        Refuse(out_, ParallelTexts::KindsNotPositive);
+    chooseDominantKind(kinds, states);
+    const int elements = IntOf(in_, PocetPrvku);
+    RealArray scale(std::max(states, 1)), shift(std::max(states, 1));  // a_n(u), b_n(u)
+    for (int state = 1; state < states; ++state) {
+        const double lambda = ValueAt(state_.Intensities, state_.DominantKind, state);
+        scale[state] = ParallelFormulas::LimitScale(lambda);
+        shift[state] = ParallelFormulas::LimitShift(elements, lambda);
+    }
+    out_.setRowCount(LimRn, states + 1);
+    out_.setVisible(Label5, true);
+    out_.setVisible(LimRn, true);
+    WriteReliabilityHeader(out_, LimRn, in_.fieldText(cas));
+    out_.setCell(LimRn, 3, 0, QStringLiteral("T"));
+    out_.setCell(LimRn, 3, 1, in_.fieldText(cas));
+    // The limit function is read at the time typed in `cas`, the same in every state row.
+    const double time = Store(RealOf(in_, cas));
+    const QString formula = ParallelFormulas::LimitFormula(state_.DominantFraction);
+    const QString value = FloatToStr(ParallelFormulas::LimitReliability(state_.DominantFraction, time));
+    for (int state = 1; state < states; ++state) {
+        out_.setCell(LimRn, 0, state + 1, IntToStr(state));
+        out_.setCell(LimRn, 1, state + 1, formula);
+        out_.setCell(LimRn, 2, state + 1, value);
+        out_.setCell(LimRn, 3, state + 1, FloatToStr(ParallelFormulas::NormalisedTime(time, shift[state], scale[state])));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sojourn times
+
+// Each kind's row is written as soon as it is known, so an intensity of 0 that faults in a later
+// kind leaves the rows before it written.
+void ParallelEngine::StredniDobaPrvku()
+{
+    const int kinds = IntOf(in_, PocetDruhu);
+    const int states = IntOf(in_, u);
+    RequireCountedTableSize(out_, states, kinds);
+    SizeMatrix(state_.ElementSojournTimes, kinds + 1, states);
+    const int lastState = states - 1;
+    for (int kind = 1; kind <= kinds; ++kind) {
+        const RealArray subsetTimes = MeanTimesInSubsets(RowAt(state_.Intensities, kind), lastState);
+        const RealArray times = TimesInStates(subsetTimes, lastState);
+        for (int state = 1; state <= lastState; ++state) {
+            state_.ElementSojournTimes[kind][state] = times[state];
+            out_.setCell(MTab, state, kind, FloatToStr(times[state]));
+        }
+    }
+    out_.setRowCount(MTab, kinds + 1);
+    out_.setColumnCount(MTab, states);
+    out_.setVisible(MTab, true);
+    out_.setVisible(Label15, true);
+    for (int state = 1; state <= lastState; ++state)
+        out_.setCell(MTab, state, 0, ElementStateHeader(state));
+    for (int kind = 1; kind <= kinds; ++kind)
+        out_.setCell(MTab, 0, kind, NumberedLabel(kind, QStringLiteral("druh prvků")));
+}
+
+// The mean time in the subset {s, …, z} is the integral of R(t, s) over the operation time.
+void ParallelEngine::StredniDobaSystemu()
+{
+    const int states = IntOf(in_, u);
+    const int duration = IntOf(in_, DobaProvozu);
+    // What every evaluation of the reliability at a node would read; the tables do not change
+    // while the handler runs, so this is read once and each node is evaluated once for all states.
+    const int kinds = IntOf(in_, PocetDruhu);
+    IntOf(in_, PocetPrvku);
+    RequireCountedTableSize(out_, states, kinds);
+    SizeArray(state_.StateReliability, states);
+    VytvorIntenzity();
+    const ParallelStructure system = reliabilityStructure(kinds, states);
+    const int top = std::max(states - 1, 0);
+    RealArray integrals = TrapezoidIntegration::Integrals(duration, top, [&](double t, RealArray& values) {
+        system.Reliabilities(t, values);
+        // As after the reliability step at a node, the module keeps the last node's values.
+        for (int state = 1; state <= top; ++state)
+            state_.StateReliability[state] = values[state];
+    });
+    integrals.push_back(0.0);  // I(z + 1)
+    SizeArray(state_.SystemSojournTimes, states);
+    const RealArray times = TimesInStates(integrals, top);
+    for (int state = 1; state <= top; ++state) {
+        state_.SystemSojournTimes[state] = times[state];
+        out_.setCell(MSTab, state - 1, 1, FloatToStr(RoundTo(times[state], -4)));
+        out_.setCell(MSTab, state - 1, 0, SystemStateHeader(state));
+    }
+    out_.setColumnCount(MSTab, states);
+    out_.setVisible(MSTab, true);
+    out_.setVisible(Label17, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Risk, critical time and curves
+
+// A refused critical state ends only the risk step; the chain goes on with the plots.
+void ParallelEngine::Riziko()
+{
+    out_.setVisible(Label18, true);
+    out_.setVisible(FunkceRizika, true);
+    out_.setVisible(Label19, true);
+    const int critical = IntOf(in_, KritStav);
+    const int states = IntOf(in_, u);
+    const int kinds = IntOf(in_, PocetDruhu);
+    const int elements = IntOf(in_, PocetPrvku);
+    if (!CriticalStateAccepted(out_, critical, states, kLowestCriticalState))
+        return;
+    out_.setCell(FunkceRizika, 0, 1, QStringLiteral("pro čas t= ") + in_.fieldText(cas));
+    out_.setCell(FunkceRizika, 0, 0, QStringLiteral("pro čas t"));
+    const double t = Store(RealOf(in_, cas));
+    out_.setCell(FunkceRizika, 1, 0,
+                 ParallelFormulas::KindFactorsText(state_.Intensities, critical,
+                                                   ParallelFormulas::ExponentTexts(state_.KindFractions, kinds, elements)));
+    const ParallelStructure system = reliabilityStructure(kinds, states);
+    out_.setCell(FunkceRizika, 1, 1, FloatToStr(ParallelFormulas::RiskAt(system, critical, t)));
+    const double permittedRisk = Store(RealOf(in_, PovoleneRiziko));
+    const std::optional<double> criticalTime = system.CriticalTime(critical, permittedRisk);
+    if (!criticalTime) {
+        out_.showMessage(ParallelTexts::CriticalTimeNotFound);
+        return;
+    }
+    out_.setVisible(KritCas, true);
+    out_.setFieldText(KritCas, FloatToStr(RoundTo(*criticalTime, -4)));
+}
+
+// Kresli is published and may run on its own; it checks nothing itself.
+void ParallelEngine::Kresli()
+{
+    const int kinds = IntOf(in_, PocetDruhu);
+    const int critical = IntOf(in_, KritStav);
+    out_.showChart();
+    const int states = IntOf(in_, u);
+    const ParallelStructure system = reliabilityStructure(kinds, states);
+    const int plotState = IntOf(in_, StavKresli);
+    // A critical state that the risk step refused has no risk curve.
+    plotCurves(system, plotState, critical, CriticalStateInRange(critical, states, kLowestCriticalState));
+}
+
+void ParallelEngine::plotCurves(const ParallelStructure& system, int plotState, int criticalState, bool riskPlotted)
+{
+    const double range = Store(RealOf(in_, CasKresli));
+    PlotPass(PlotStep, range, [&](double x) {
+        out_.addPoint(1, x, ParallelFormulas::ReliabilityCurveValue(system, plotState, x));
+    });
+    PlotPass(PlotStep, range, [&](double x) {
+        out_.addPoint(2, x, ParallelFormulas::LimitCurveValue(state_.DominantFraction, x));
+    });
+    if (riskPlotted)
+        PlotPass(PlotStep, range, [&](double x) {
+            out_.addPoint(3, x, ParallelFormulas::RiskCurveValue(system, criticalState, x));
+        });
+}
