@@ -9,6 +9,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
 
 StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int rows, int fixedColumns, bool editable)
     : QTableView(parent), model_(new StringGridModel(columns, rows, this))
@@ -41,6 +42,8 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 columnsChanged(topLeft.column(), bottomRight.column());
             });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { columnResized(column, width); });
     columnsChanged(0, columns - 1);
 }
 
@@ -179,10 +182,60 @@ void StringGrid::keyboardSearch(const QString& search)
 // ---- widths ------------------------------------------------------------------------------
 
 // What a cell needs beside its text: the delegate's margins on both sides and the grid line.
-int StringGrid::textWidth(const QString& text) const
+int StringGrid::cellPadding() const
 {
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return fontMetrics().horizontalAdvance(text) + 2 * margin + (showGrid() ? 1 : 0);
+    return 2 * margin + (showGrid() ? 1 : 0);
+}
+
+int StringGrid::textWidth(const QString& text) const { return fontMetrics().horizontalAdvance(text) + cellPadding(); }
+
+namespace {
+
+// Numbers make up nearly all the cells of a large table. Their characters are measured once and
+// added up, which is many times quicker than laying out each text and gives the same width, as
+// fonts do not kern digits; any other text is laid out whole.
+class TextMeasure {
+public:
+    explicit TextMeasure(const QFontMetrics& metrics) : metrics_(metrics)
+    {
+        for (const char character : QByteArrayLiteral("0123456789,.-+eE "))
+            if (character)
+                advances_[uchar(character)] = metrics.horizontalAdvance(QLatin1Char(character));
+    }
+
+    int width(const QString& text) const
+    {
+        int sum = 0;
+        for (const QChar character : text) {
+            const ushort code = character.unicode();
+            if (code >= 128 || advances_[code] == 0)
+                return metrics_.horizontalAdvance(text);
+            sum += advances_[code];
+        }
+        return sum;
+    }
+
+private:
+    const QFontMetrics& metrics_;
+    std::array<int, 128> advances_{};
+};
+
+}  // namespace
+
+int StringGrid::narrowestColumn(int column) const
+{
+    const int given = column < int(givenWidths_.size()) ? givenWidths_[size_t(column)] : 0;
+    return std::max({kDefaultColumnWidth, horizontalHeader()->defaultSectionSize(), given});
+}
+
+void StringGrid::columnResized(int column, int width)
+{
+    if (fitting_ || column < 0)
+        return;
+    if (column >= int(givenWidths_.size()))
+        givenWidths_.resize(size_t(column) + 1, 0);
+    givenWidths_[size_t(column)] = width;
 }
 
 int StringGrid::widestColumn() const
@@ -208,15 +261,22 @@ void StringGrid::fitColumns()
     if (std::none_of(unfitted_.begin(), unfitted_.end(), [](bool unfitted) { return unfitted; }))
         return;
     const int cap = widestColumn();
-    std::vector<int> widths(size_t(columns), kDefaultColumnWidth);
+    const int padding = cellPadding();
+    const QFontMetrics metrics = fontMetrics();
+    const TextMeasure measure(metrics);
+    std::vector<int> widths(static_cast<size_t>(columns));
+    for (int column = 0; column < columns; ++column)
+        widths[size_t(column)] = narrowestColumn(column);
     model_->forEachShownText([&](int column, int, const QString& text) {
         int& width = widths[size_t(column)];
         if (unfitted_[size_t(column)] && width < cap)
-            width = std::max(width, std::min(cap, textWidth(text)));
+            width = std::max(width, std::min(cap, measure.width(text) + padding));
     });
+    fitting_ = true;
     for (int column = 0; column < columns; ++column)
         if (unfitted_[size_t(column)] && columnWidth(column) != widths[size_t(column)])
             setColumnWidth(column, widths[size_t(column)]);
+    fitting_ = false;
     std::fill(unfitted_.begin(), unfitted_.end(), false);
 }
 

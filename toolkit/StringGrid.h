@@ -39,6 +39,8 @@ public:
     static constexpr int kDefaultColumnWidth = 110;
     static constexpr int kWidestColumnInCharacters = 40;
     int widestColumn() const;
+    // A column is never narrower than the grid's default width or the width the window gave it.
+    int narrowestColumn(int column) const;
     // The whole text of a cell its column cuts, or nothing when it shows whole.
     QString cutText(const QModelIndex& index) const;
 
@@ -61,10 +63,14 @@ private:
     QModelIndex lastTypedCell() const;
     QModelIndex neighbourTypedCell(const QModelIndex& from, bool forward) const;
     void moveDown();
+    int cellPadding() const;
     int textWidth(const QString& text) const;
     void columnsChanged(int first, int last);
+    void columnResized(int column, int width);
 
     StringGridModel* model_;
     QTimer fitTimer_;
     std::vector<bool> unfitted_;  // columns whose texts changed since the last fit
+    std::vector<int> givenWidths_;  // widths the window set itself, by column; 0 where none
+    bool fitting_ = false;
 };
