@@ -17,6 +17,9 @@
 
 namespace {
 
+// Localized labels need the precision spelled out; without it the chart writes no label at all.
+const QString kLabelFormat = QStringLiteral("%.6g");
+
 // A tick interval of 1, 2 or 5 times a power of ten giving about ten ticks, never below `least`.
 double tickInterval(double span, double least)
 {
@@ -113,10 +116,10 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
     chart->addSeries(curve.series);
     auto* bottom = new QValueAxis(chart);
     bottom->setTitleText(QStringLiteral("t"));
-    bottom->setLabelFormat(QStringLiteral("%g"));
+    bottom->setLabelFormat(kLabelFormat);
     auto* left = new QValueAxis(chart);
     left->setTitleText(leftTitle);
-    left->setLabelFormat(QStringLiteral("%g"));
+    left->setLabelFormat(kLabelFormat);
     chart->addAxis(bottom, Qt::AlignBottom);
     chart->addAxis(left, Qt::AlignLeft);
     curve.series->attachAxis(bottom);
