@@ -1,6 +1,15 @@
 #include "toolkit/StringGrid.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolTip>
+
+#include <algorithm>
+#include <array>
 
 StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int rows, int fixedColumns, bool editable)
     : QTableView(parent), model_(new StringGridModel(columns, rows, this))
@@ -8,30 +17,291 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     setObjectName(name);
     model_->setFixed(fixedColumns, 1);
     model_->setEditable(editable);
+    model_->setFirstTypedColumn(editable ? std::max(1, fixedColumns) : fixedColumns);
     setModel(model_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    horizontalHeader()->setDefaultSectionSize(110);
+    horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
     verticalHeader()->setDefaultSectionSize(24);
     // Typing, F2 or a double click edits a cell; moving between cells with the arrows does not,
     // so the keyboard can walk the grid.
     const EditTriggers typing = QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                                 QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
     setEditTriggers(editable ? typing : QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(false);  // Tab moves on to the next control; the arrows move between cells
+    // Tab is ours (focusNextPrevChild): in an editable grid it walks the typed cells, elsewhere it
+    // moves on to the next control. The arrows move between cells.
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+
+    // A handler writes many cells one by one; the widths are fitted once, when it is done.
+    fitTimer_.setSingleShot(true);
+    fitTimer_.setInterval(0);
+    connect(&fitTimer_, &QTimer::timeout, this, &StringGrid::fitColumns);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { columnsChanged(0, model_->columns() - 1); });
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                columnsChanged(topLeft.column(), bottomRight.column());
+            });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { columnResized(column, width); });
+    columnsChanged(0, columns - 1);
+}
+
+// ---- typing ------------------------------------------------------------------------------
+
+QModelIndex StringGrid::firstTypedCell() const { return neighbourTypedCell(model_->index(0, 0), true); }
+
+QModelIndex StringGrid::lastTypedCell() const
+{
+    const QModelIndex last = model_->index(model_->rows() - 1, model_->columns() - 1);
+    if (!last.isValid() || !model_->isTyped(last.column(), last.row()))
+        return {};
+    return last;
+}
+
+// The typed cells in reading order: row 1 from the first typed column to the last column, then
+// row 2, and so on. A label cell sits just before the typed cells of its row.
+QModelIndex StringGrid::neighbourTypedCell(const QModelIndex& from, bool forward) const
+{
+    const int first = firstTypedColumn();
+    const long long perRow = model_->columns() - first;
+    const long long rows = model_->rows() - 1;
+    if (perRow <= 0 || rows <= 0)
+        return {};
+    long long position;
+    if (!from.isValid() || from.row() < 1) {
+        position = forward ? 0 : -1;
+    } else {
+        const long long rowStart = (from.row() - 1) * perRow;
+        if (from.column() < first)
+            position = forward ? rowStart : rowStart - 1;
+        else
+            position = rowStart + (from.column() - first) + (forward ? 1 : -1);
+    }
+    if (position < 0 || position >= rows * perRow)
+        return {};
+    return model_->index(int(1 + position / perRow), int(first + position % perRow));
 }
 
 void StringGrid::focusInEvent(QFocusEvent* event)
 {
     const QModelIndex current = currentIndex();
-    if (!current.isValid() || model_->isFixed(current.column(), current.row())) {
+    QModelIndex entry;
+    if (typingGrid()) {
+        if (event->reason() == Qt::TabFocusReason)
+            entry = firstTypedCell();
+        else if (event->reason() == Qt::BacktabFocusReason)
+            entry = lastTypedCell();
+        else if (!current.isValid() || !model_->isTyped(current.column(), current.row()))
+            entry = firstTypedCell();
+    } else if (!current.isValid() || model_->isFixed(current.column(), current.row())) {
         int firstColumn = 0;
         while (firstColumn < model_->columns() && model_->isFixed(firstColumn, 1))
             ++firstColumn;
-        const QModelIndex first = model_->index(1, firstColumn);
-        if (first.isValid())
-            setCurrentIndex(first);
+        entry = model_->index(1, firstColumn);
     }
+    if (entry.isValid() && entry != current)
+        setCurrentIndex(entry);
     QTableView::focusInEvent(event);
+}
+
+// Tab and Shift+Tab on the grid itself (an open editor hands them over through closeEditor).
+bool StringGrid::focusNextPrevChild(bool next)
+{
+    if (typingGrid() && hasFocus()) {
+        const QModelIndex target = neighbourTypedCell(currentIndex(), next);
+        if (target.isValid()) {
+            setCurrentIndex(target);
+            return true;
+        }
+    }
+    return QTableView::focusNextPrevChild(next);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (typingGrid() && enter && state() != EditingState) {
+        moveDown();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// Enter in an editor commits (SubmitModelCache), Tab and Shift+Tab commit and move on, Escape
+// reverts; the text is in the model before the editor closes.
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    switch (hint) {
+    case QAbstractItemDelegate::EditNextItem:
+    case QAbstractItemDelegate::EditPreviousItem:
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (hasFocus())
+            focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+        return;
+    case QAbstractItemDelegate::SubmitModelCache:
+        QTableView::closeEditor(editor, hint);
+        moveDown();
+        return;
+    default:
+        QTableView::closeEditor(editor, hint);
+    }
+}
+
+// At the last row Enter stays, so the last value typed stays in sight.
+void StringGrid::moveDown()
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.row() + 1 < model_->rows())
+        setCurrentIndex(model_->index(current.row() + 1, current.column()));
+}
+
+// A printable key replaces the text (the editor opens with it selected); F2 and a double click
+// keep it and put the cursor after it.
+bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool opened = QTableView::edit(index, trigger, event);
+    const bool keepsText =
+        trigger == EditKeyPressed || trigger == DoubleClicked || trigger == SelectedClicked;
+    if (opened && keepsText)
+        if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index))) {
+            line->deselect();
+            line->end(false);
+        }
+    return opened;
+}
+
+// Typing on a label cell of an editable grid must not jump to some cell that starts alike.
+void StringGrid::keyboardSearch(const QString& search)
+{
+    if (!typingGrid())
+        QTableView::keyboardSearch(search);
+}
+
+// ---- widths ------------------------------------------------------------------------------
+
+// What a cell needs beside its text: the delegate's margins on both sides and the grid line.
+int StringGrid::cellPadding() const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return 2 * margin + (showGrid() ? 1 : 0);
+}
+
+int StringGrid::textWidth(const QString& text) const { return fontMetrics().horizontalAdvance(text) + cellPadding(); }
+
+namespace {
+
+// Numbers make up nearly all the cells of a large table. Their characters are measured once and
+// added up, which is many times quicker than laying out each text and gives the same width, as
+// fonts do not kern digits; any other text is laid out whole.
+class TextMeasure {
+public:
+    explicit TextMeasure(const QFontMetrics& metrics) : metrics_(metrics)
+    {
+        for (const char character : QByteArrayLiteral("0123456789,.-+eE "))
+            if (character)
+                advances_[uchar(character)] = metrics.horizontalAdvance(QLatin1Char(character));
+    }
+
+    int width(const QString& text) const
+    {
+        int sum = 0;
+        for (const QChar character : text) {
+            const ushort code = character.unicode();
+            if (code >= 128 || advances_[code] == 0)
+                return metrics_.horizontalAdvance(text);
+            sum += advances_[code];
+        }
+        return sum;
+    }
+
+private:
+    const QFontMetrics& metrics_;
+    std::array<int, 128> advances_{};
+};
+
+}  // namespace
+
+int StringGrid::narrowestColumn(int column) const
+{
+    const int given = column < int(givenWidths_.size()) ? givenWidths_[size_t(column)] : 0;
+    return std::max({kDefaultColumnWidth, horizontalHeader()->defaultSectionSize(), given});
+}
+
+void StringGrid::columnResized(int column, int width)
+{
+    if (fitting_ || column < 0)
+        return;
+    if (column >= int(givenWidths_.size()))
+        givenWidths_.resize(size_t(column) + 1, 0);
+    givenWidths_[size_t(column)] = width;
+}
+
+int StringGrid::widestColumn() const
+{
+    return std::max(kDefaultColumnWidth, kWidestColumnInCharacters * fontMetrics().averageCharWidth());
+}
+
+void StringGrid::columnsChanged(int first, int last)
+{
+    if (int(unfitted_.size()) != model_->columns())
+        unfitted_.assign(size_t(std::max(0, model_->columns())), true);
+    for (int column = std::max(0, first); column <= last && column < int(unfitted_.size()); ++column)
+        unfitted_[size_t(column)] = true;
+    fitTimer_.start();
+}
+
+void StringGrid::fitColumns()
+{
+    fitTimer_.stop();
+    const int columns = model_->columns();
+    if (int(unfitted_.size()) != columns)
+        unfitted_.assign(size_t(std::max(0, columns)), true);
+    if (std::none_of(unfitted_.begin(), unfitted_.end(), [](bool unfitted) { return unfitted; }))
+        return;
+    const int cap = widestColumn();
+    const int padding = cellPadding();
+    const QFontMetrics metrics = fontMetrics();
+    const TextMeasure measure(metrics);
+    std::vector<int> widths(static_cast<size_t>(columns));
+    for (int column = 0; column < columns; ++column)
+        widths[size_t(column)] = narrowestColumn(column);
+    model_->forEachShownText([&](int column, int, const QString& text) {
+        int& width = widths[size_t(column)];
+        if (unfitted_[size_t(column)] && width < cap)
+            width = std::max(width, std::min(cap, measure.width(text) + padding));
+    });
+    fitting_ = true;
+    for (int column = 0; column < columns; ++column)
+        if (unfitted_[size_t(column)] && columnWidth(column) != widths[size_t(column)])
+            setColumnWidth(column, widths[size_t(column)]);
+    fitting_ = false;
+    std::fill(unfitted_.begin(), unfitted_.end(), false);
+}
+
+QString StringGrid::cutText(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return {};
+    const QString text = model_->cell(index.column(), index.row());
+    if (text.isEmpty() || textWidth(text) <= columnWidth(index.column()))
+        return {};
+    return text;
+}
+
+bool StringGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex at = indexAt(help->pos());
+    const QString text = cutText(at);
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(at));
+    }
+    return true;
 }

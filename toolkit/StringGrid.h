@@ -2,9 +2,17 @@
 #include "toolkit/StringGridModel.h"
 
 #include <QTableView>
+#include <QTimer>
+
+#include <vector>
 
 // A grid of texts addressed (column, row). Row 0 (and column 0, where the grid has a fixed
 // column) is drawn as fixed cells; Qt's own header sections stay hidden.
+//
+// An editable grid types like a spreadsheet: Tab and Shift+Tab walk the typed cells row after
+// row and leave the grid past either end, Enter commits and moves down, Escape drops the edit,
+// a printable key replaces the cell's text and F2 or a double click edits it. Columns widen to
+// their widest text, up to a cap; a text cut by its column shows whole in a tooltip.
 class StringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -21,10 +29,48 @@ public:
 
     StringGridModel* gridModel() const { return model_; }
 
+    // Column 0 holds the labels in every editable grid, so typing starts in column 1; a window
+    // with more label columns moves it on.
+    int firstTypedColumn() const { return model_->firstTypedColumn(); }
+    void setFirstTypedColumn(int column) { model_->setFirstTypedColumn(column); }
+
+    // Widths follow the texts once the changes of a handler are done; this fits them at once.
+    void fitColumns();
+    static constexpr int kDefaultColumnWidth = 110;
+    static constexpr int kWidestColumnInCharacters = 40;
+    int widestColumn() const;
+    // A column is never narrower than the grid's default width or the width the window gave it.
+    int narrowestColumn(int column) const;
+    // The whole text of a cell its column cuts, or nothing when it shows whole.
+    QString cutText(const QModelIndex& index) const;
+
 protected:
-    // The keyboard enters a grid at its first data cell, as the fixed cells take no typing.
+    // The keyboard enters a grid at its first data cell (Shift+Tab at its last), as the fixed and
+    // label cells take no typing.
     void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyboardSearch(const QString& search) override;
+    bool viewportEvent(QEvent* event) override;
+
+protected slots:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    bool typingGrid() const { return model_->editable(); }
+    QModelIndex firstTypedCell() const;
+    QModelIndex lastTypedCell() const;
+    QModelIndex neighbourTypedCell(const QModelIndex& from, bool forward) const;
+    void moveDown();
+    int cellPadding() const;
+    int textWidth(const QString& text) const;
+    void columnsChanged(int first, int last);
+    void columnResized(int column, int width);
+
     StringGridModel* model_;
+    QTimer fitTimer_;
+    std::vector<bool> unfitted_;  // columns whose texts changed since the last fit
+    std::vector<int> givenWidths_;  // widths the window set itself, by column; 0 where none
+    bool fitting_ = false;
 };

@@ -29,6 +29,8 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const
     }
 }
 
+// Code may still write a label cell of a grid without fixed columns this way (the layout writes
+// its labels over it again); the view opens editors only where the flags allow typing.
 bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole || !editable_ || isFixed(index.column(), index.row()))
@@ -44,7 +46,7 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const
     Qt::ItemFlags result = Qt::ItemIsEnabled;
     if (!isFixed(index.column(), index.row())) {
         result |= Qt::ItemIsSelectable;
-        if (editable_)
+        if (isTyped(index.column(), index.row()))
             result |= Qt::ItemIsEditable;
     }
     return result;
@@ -96,3 +98,18 @@ void StringGridModel::setFixed(int fixedColumns, int fixedRows)
 }
 
 bool StringGridModel::isFixed(int column, int row) const { return column < fixedColumns_ || row < fixedRows_; }
+
+bool StringGridModel::isTyped(int column, int row) const
+{
+    return editable_ && !isFixed(column, row) && column >= firstTypedColumn_;
+}
+
+void StringGridModel::forEachShownText(const std::function<void(int column, int row, const QString& text)>& visit) const
+{
+    for (auto cell = cells_.cbegin(); cell != cells_.cend(); ++cell) {
+        const int column = qint32(cell.key() >> 32);
+        const int row = qint32(cell.key() & 0xffffffffu);
+        if (column >= 0 && column < columns_ && row >= 0 && row < rows_)
+            visit(column, row, cell.value());
+    }
+}

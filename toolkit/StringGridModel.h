@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 // The cells of a string grid. The model has exactly the grid's current row and column counts,
 // but it keeps the text of every cell it was ever given, so cells outside the current size
 // come back when the grid grows again.
@@ -29,6 +31,14 @@ public:
     bool isFixed(int column, int row) const;
     void setEditable(bool editable) { editable_ = editable; }
     bool editable() const { return editable_; }
+    // The columns before this one hold labels the program writes, so the user types in none of
+    // them, fixed or not.
+    void setFirstTypedColumn(int column) { firstTypedColumn_ = column; }
+    int firstTypedColumn() const { return firstTypedColumn_; }
+    bool isTyped(int column, int row) const;
+
+    // Visits every cell within the current size that holds text; empty cells cost nothing.
+    void forEachShownText(const std::function<void(int column, int row, const QString& text)>& visit) const;
 
 private:
     static quint64 key(int column, int row) { return (quint64(quint32(column)) << 32) | quint32(row); }
@@ -39,4 +49,5 @@ private:
     int fixedColumns_ = 0;
     int fixedRows_ = 1;
     bool editable_ = false;
+    int firstTypedColumn_ = 0;
 };

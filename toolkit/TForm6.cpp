@@ -1,11 +1,13 @@
 #include "toolkit/TForm6.h"
 
 #include "toolkit/FormBuilder.h"
+#include "numbers/NumberRules.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
@@ -14,6 +16,9 @@
 #include <cmath>
 
 namespace {
+
+// Localized labels need the precision spelled out; without it the chart writes no label at all.
+const QString kLabelFormat = QStringLiteral("%.6g");
 
 // A tick interval of 1, 2 or 5 times a power of ten giving about ten ticks, never below `least`.
 double tickInterval(double span, double least)
@@ -31,20 +36,49 @@ double tickInterval(double span, double least)
     return std::max(nice, least);
 }
 
-void fitAxis(QValueAxis* axis, double low, double high, double least)
+// Where an axis may reach around its curve: the tick interval it never goes below, and the
+// values its padding never passes (a curve outside them is still shown whole).
+struct AxisBounds {
+    double leastInterval;
+    double floor;
+    double ceiling;
+};
+
+const AxisBounds kTimeAxis{1.0, 0.0, HUGE_VAL};
+const AxisBounds kReliabilityAxis{0.1, 0.0, 1.0};  // a reliability lies within 0 ... 1
+const AxisBounds kRiskAxis{0.1, 0.0, HUGE_VAL};
+
+void fitAxis(QValueAxis* axis, double low, double high, const AxisBounds& bounds)
 {
-    if (!(high > low)) {
-        low -= least;
-        high += least;
-    }
-    const double interval = tickInterval(high - low, least);
-    // Whole ticks at both ends, so the axis is labelled at its ends too.
+    const double floor = std::min(bounds.floor, low);
+    const double ceiling = std::max(bounds.ceiling, high);
+    const double interval = tickInterval(high - low, bounds.leastInterval);
+    // Whole ticks at both ends, so the axis is labelled at its ends too; a flat curve gets a tick
+    // either side, as far as the bounds let it.
     low = std::floor(low / interval + 1e-9) * interval;
     high = std::ceil(high / interval - 1e-9) * interval;
+    if (!(high > low)) {
+        low -= interval;
+        high += interval;
+    }
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0.0);
     axis->setTickInterval(interval);
-    axis->setRange(low, high);
+    axis->setRange(std::max(low, floor), std::min(high, ceiling));
+}
+
+// A locale that writes numbers with the program's decimal separator and no thousands separator,
+// as every number in the windows is written.
+QLocale separatorLocale()
+{
+    const QChar separator = DecimalSeparator();
+    QLocale locale = QLocale::c();
+    if (QLocale::system().decimalPoint() == separator)
+        locale = QLocale::system();
+    else if (separator == QLatin1Char(','))
+        locale = QLocale(QLocale::Czech, QLocale::Czechia);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 }  // namespace
@@ -75,16 +109,17 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
     Curve& curve = curves_[number - 1];
     auto* chart = new QChart();
     chart->legend()->hide();
+    chart->setLocalizeNumbers(true);
     curve.series = new QLineSeries(chart);
     curve.series->setObjectName(QStringLiteral("Series%1").arg(number));
     curve.series->setPen(QPen(Qt::red, 2));
     chart->addSeries(curve.series);
     auto* bottom = new QValueAxis(chart);
     bottom->setTitleText(QStringLiteral("t"));
-    bottom->setLabelFormat(QStringLiteral("%g"));
+    bottom->setLabelFormat(kLabelFormat);
     auto* left = new QValueAxis(chart);
     left->setTitleText(leftTitle);
-    left->setLabelFormat(QStringLiteral("%g"));
+    left->setLabelFormat(kLabelFormat);
     chart->addAxis(bottom, Qt::AlignBottom);
     chart->addAxis(left, Qt::AlignLeft);
     curve.series->attachAxis(bottom);
@@ -137,25 +172,32 @@ void TForm6::FlushPoints()
 void TForm6::rescale(const Curve& curve)
 {
     const QList<QPointF> points = curve.series->points();
-    double xLow = 0, xHigh = 1, yLow = 0, yHigh = 1;
-    if (!points.isEmpty()) {
-        xLow = xHigh = points.first().x();
-        yLow = yHigh = points.first().y();
-        for (const QPointF& point : points) {
-            xLow = std::min(xLow, point.x());
-            xHigh = std::max(xHigh, point.x());
-            yLow = std::min(yLow, point.y());
-            yHigh = std::max(yHigh, point.y());
-        }
+    double xLow = HUGE_VAL, xHigh = -HUGE_VAL, yLow = HUGE_VAL, yHigh = -HUGE_VAL;
+    for (const QPointF& point : points) {
+        if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+            continue;  // a point the chart cannot draw does not stretch the axes either
+        xLow = std::min(xLow, point.x());
+        xHigh = std::max(xHigh, point.x());
+        yLow = std::min(yLow, point.y());
+        yHigh = std::max(yHigh, point.y());
     }
+    if (xLow > xHigh) {  // nothing to draw
+        xLow = yLow = 0;
+        xHigh = yHigh = 1;
+    }
+    // The separator may have changed with the regional settings since the last drawing.
+    const QLocale locale = separatorLocale();
+    if (curve.view->chart()->locale() != locale)
+        curve.view->chart()->setLocale(locale);
+    const AxisBounds& valueBounds = curve.series == Series(3) ? kRiskAxis : kReliabilityAxis;
     const auto axes = curve.series->attachedAxes();
     for (QAbstractAxis* axis : axes) {
         auto* valueAxis = qobject_cast<QValueAxis*>(axis);
         if (!valueAxis)
             continue;
         if (valueAxis->alignment() == Qt::AlignBottom)
-            fitAxis(valueAxis, xLow, xHigh, 1.0);
+            fitAxis(valueAxis, xLow, xHigh, kTimeAxis);
         else
-            fitAxis(valueAxis, yLow, yHigh, 0.1);
+            fitAxis(valueAxis, yLow, yHigh, valueBounds);
     }
 }

@@ -5,12 +5,18 @@
 #include "support/MessageCatcher.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QChart>
+#include <QGraphicsTextItem>
+#include <QTest>
 #include <QChartView>
 #include <QLegend>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -99,6 +105,80 @@ TEST_F(ChartWindow, ClosingTheWindowKeepsItsPoints)
     EXPECT_EQ(window.Series(1)->count(), 1);
     window.ShowChart();
     EXPECT_EQ(window.Series(1)->count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+QValueAxis* valueAxis(TForm6& window, int number)
+{
+    for (QAbstractAxis* axis : window.Series(number)->attachedAxes())
+        if (axis->alignment() == Qt::AlignLeft)
+            return qobject_cast<QValueAxis*>(axis);
+    return nullptr;
+}
+
+// A flat curve still gets an axis of some height, and the padding around it never leaves the
+// values the curve can take: reliabilities within 0 ... 1, a risk from 0 up.
+TEST_F(ChartWindow, AFlatCurveGetsAnAxisWithinTheValuesItCanTake)
+{
+    struct Case {
+        int series;
+        double level;
+        double lowest;
+        double highest;
+    } cases[] = {
+        {1, 1.0, 0.0, 1.0}, {1, 0.0, 0.0, 1.0}, {1, 0.5, 0.0, 1.0},
+        {2, 1.0, 0.0, 1.0}, {2, 0.0, 0.0, 1.0}, {2, 0.5, 0.0, 1.0},
+        {3, 0.0, 0.0, HUGE_VAL}, {3, 1.0, 0.0, HUGE_VAL}, {3, 0.02, 0.0, HUGE_VAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("series " + std::to_string(c.series) + " flat at " + std::to_string(c.level));
+        RunGuarded([&] {
+            window.ClearCurves();
+            for (int x = 0; x < 5; ++x)
+                window.AddPoint(c.series, 0.1 * x, c.level);
+        });
+        QValueAxis* axis = valueAxis(window, c.series);
+        ASSERT_NE(axis, nullptr);
+        EXPECT_GE(axis->min(), c.lowest);
+        EXPECT_LE(axis->max(), c.highest);
+        EXPECT_LE(axis->min(), c.level);
+        EXPECT_GE(axis->max(), c.level);
+        EXPECT_GE(axis->max() - axis->min(), 0.1 - 1e-12);
+        // The ends sit on whole ticks, so both are labelled.
+        const double ticks = (axis->max() - axis->min()) / axis->tickInterval();
+        EXPECT_NEAR(ticks, std::round(ticks), 1e-9);
+    }
+}
+
+// The labels are drawn in the chart's locale, which writes the program's decimal separator.
+TEST_F(ChartWindow, AxisLabelsUseTheDecimalSeparator)
+{
+    RunGuarded([&] {
+        for (int x = 0; x < 5; ++x)
+            window.AddPoint(1, 0.1 * x, 1 - 0.2 * x);
+    });
+    for (int number = 1; number <= 3; ++number) {
+        QChart* chart = window.Series(number)->chart();
+        EXPECT_TRUE(chart->localizeNumbers());
+        EXPECT_EQ(chart->locale().decimalPoint(), ",");
+        EXPECT_EQ(chart->locale().toString(1234.5, 'g', 6), "1234,5");  // no thousands separator
+    }
+    window.resize(1000, 700);
+    window.show();
+    QStringList labels;
+    // The chart lays its labels out a moment after it is shown.
+    (void)QTest::qWaitFor([&] {
+        labels.clear();
+        for (QGraphicsItem* item : window.Chart1->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+                labels << text->toPlainText();
+        return labels.contains("0,2") || labels.contains("0.2");
+    });
+    EXPECT_TRUE(labels.contains("0,2")) << labels.join(" | ").toStdString();
+    EXPECT_FALSE(labels.contains("0.2"));
 }
 
 }  // namespace

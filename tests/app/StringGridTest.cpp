@@ -1,7 +1,14 @@
 #include "toolkit/StringGrid.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -87,6 +94,96 @@ TEST(StringGrid, ClearsDataCellsInRangeOnlyWhateverTheCounts)
     grid.setCell(2, 1, "0,2");
     grid.clearCells(1, 1);
     EXPECT_EQ(grid.cell(2, 1), "0,2");
+}
+
+}  // namespace
+
+namespace {
+
+int advance(const StringGrid& grid, const QString& text) { return grid.fontMetrics().horizontalAdvance(text); }
+
+TEST(StringGrid, ColumnsWidenToTheirWidestTextUpToACapOnceTheChangesAreDone)
+{
+    StringGrid grid(nullptr, "MTab", 4, 3, 1, true);
+    const QString cutLong(120, QChar('8'));
+    grid.setCell(0, 1, "1. druh řady a 1.druh prvku se dvěma slovy navíc");  // a label
+    grid.setCell(1, 0, "Počet řad daného druhu, a to včetně");              // a header
+    grid.setCell(2, 2, "0,1");
+    grid.setCell(3, 1, cutLong);
+    QApplication::processEvents();
+    const int cap = grid.widestColumn();
+    EXPECT_GE(cap, 40 * grid.fontMetrics().averageCharWidth());
+    for (int column = 0; column < grid.colCount(); ++column) {
+        int widest = 0;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            widest = std::max(widest, advance(grid, grid.cell(column, row)));
+        SCOPED_TRACE(column);
+        EXPECT_GE(grid.columnWidth(column), std::min(widest, cap));
+        EXPECT_GE(grid.columnWidth(column), StringGrid::kDefaultColumnWidth);
+        EXPECT_LE(grid.columnWidth(column), std::max(cap, StringGrid::kDefaultColumnWidth));
+    }
+    EXPECT_EQ(grid.columnWidth(2), StringGrid::kDefaultColumnWidth);  // short texts keep the default
+    EXPECT_EQ(grid.columnWidth(3), cap);
+
+    const QAbstractItemModel* model = grid.model();
+    EXPECT_EQ(grid.cutText(model->index(1, 3)), cutLong);
+    EXPECT_EQ(grid.cutText(model->index(2, 2)), "");
+    EXPECT_EQ(grid.cutText(model->index(0, 1)), "");
+
+    // A new size and new texts refit; a column whose long text went back narrows to the default.
+    grid.setCell(3, 1, "");
+    grid.setRowCount(6);
+    grid.setCell(2, 5, "0,000123456789012345678");
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(3), StringGrid::kDefaultColumnWidth);
+    EXPECT_GE(grid.columnWidth(2), advance(grid, "0,000123456789012345678"));
+}
+
+TEST(StringGrid, ColumnsKeepTheWidthTheWindowGaveThem)
+{
+    StringGrid grid(nullptr, "Rn", 3, 2, 0, false);
+    grid.setColumnWidth(1, 330);
+    grid.setCell(1, 1, "0,5");
+    grid.setRowCount(4);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(1), 330);
+}
+
+TEST(StringGrid, ACutTextShowsWholeInATooltip)
+{
+    StringGrid grid(nullptr, "Rn", 2, 2, 0, false);
+    const QString formula = QString("R(t) = ") + QString(200, QChar('x'));
+    grid.setCell(1, 1, formula);
+    grid.setCell(0, 1, "0");
+    grid.resize(600, 200);
+    grid.show();
+    QApplication::processEvents();
+    const auto tooltipAt = [&](int column, int row) {
+        const QPoint at = grid.visualRect(grid.model()->index(row, column)).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltipAt(0, 1), "");  // first: a tooltip once shown fades out only after a while
+    EXPECT_EQ(tooltipAt(1, 1), formula);
+}
+
+// A table of 1000 rows and 101 states: filling it cell by cell fits the columns once, not once a
+// cell, so it stays quick.
+TEST(StringGrid, FillingTheLargestTableStaysQuick)
+{
+    StringGrid grid(nullptr, "Tab2", 101, 1001, 1, true);
+    QElapsedTimer clock;
+    clock.start();
+    for (int row = 0; row < grid.rowCount(); ++row)
+        for (int column = 0; column < grid.colCount(); ++column)
+            grid.setCell(column, row, QString::number(0.001 * (row + 1) * (column + 1), 'g', 12).replace('.', ','));
+    const qint64 filled = clock.elapsed();
+    QApplication::processEvents();
+    const qint64 fitted = clock.elapsed() - filled;
+    std::cout << "101 x 1001 cells: filled in " << filled << " ms, fitted in " << fitted << " ms\n";
+    EXPECT_LT(filled + fitted, 5000);
+    EXPECT_GE(grid.columnWidth(100), advance(grid, grid.cell(100, 1000)));
 }
 
 }  // namespace

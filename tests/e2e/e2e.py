@@ -65,18 +65,14 @@ def fill(values):
 
 
 def cells(rows):
-    """Types a table into the focused grid from the cell the keyboard enters it at, row by row
-    (None passes a cell by), and leaves the grid for the control after it."""
-    for number, row in enumerate(rows):
-        if number:
-            keys("Down", *["Left"] * (len(row) - 1))
-        for column, value in enumerate(row):
+    """Types a table into the focused grid as a spreadsheet takes it: each value, then Tab on to
+    the next data cell, row after row (None passes a cell by); the Tab after the last data cell
+    leaves the grid for the control after it."""
+    for row in rows:
+        for value in row:
             if value is not None:
                 type_text(value)
-                keys("Return")
-            if column < len(row) - 1:
-                keys("Right")
-    keys("Tab")
+            keys("Tab")
 
 
 def shot(window, path):
@@ -125,10 +121,10 @@ WINDOWS = [
             ("fill", [None, None, None, "1", "1"]),                  # the plot inputs
             ("keys", ["shift+Tab"] * 5 + ["space"]),                 # Zadat parametry jednotlivých řad
             ("keys", ["Tab"]),
-            ("cells", [[None, "3", "1"]]),                           # past the row-kind label
+            ("cells", [["3", "1"]]),                                 # the grid enters past the label
             ("keys", ["space"]),                                     # Zadat intenzity přechodu
             ("keys", ["Tab", "Tab"]),
-            ("cells", [[None, "0,3", "0,4", "2"]]),
+            ("cells", [["0,3", "0,4", "2"]]),
             ("fill", [None, None]),
         ],
     },
@@ -140,10 +136,10 @@ WINDOWS = [
             ("fill", [None, None, None, "1", "1"]),
             ("keys", ["shift+Tab"] * 5 + ["space"]),
             ("keys", ["Tab"]),
-            ("cells", [[None, "2", "1"]]),
+            ("cells", [["2", "1"]]),
             ("keys", ["space"]),
             ("keys", ["Tab", "Tab"]),
-            ("cells", [[None, "0,1", "0,2", "3"]]),
+            ("cells", [["0,1", "0,2", "3"]]),
             ("fill", [None, None]),
         ],
     },
