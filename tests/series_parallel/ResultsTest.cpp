@@ -70,7 +70,7 @@ TEST_F(SeriesParallelTest, OneRowKindShowsItsFormulaInEveryGrid)
     // (1 - e^(-0,6τ))^3 reaches 0,5 at τ = 2,63071: first on the grid at 2,631, shown one step on.
     EXPECT_TRUE(driver->visible("KritCas") && driver->visible("Label18"));
     EXPECT_EQ(driver->text("KritCas"), "2,632");
-    EXPECT_FALSE(window->IntensitiesReady);
+    EXPECT_FALSE(window->State().IntensitiesReady);
 }
 
 TEST_F(SeriesParallelTest, OneRowKindInTheSmallCaseHasTheDominantFractionOne)
@@ -158,7 +158,7 @@ TEST_F(SeriesParallelTest, OneStateShowsOnlyStateZeroUntilTheStateToPlotIsReadAs
     EXPECT_EQ(driver->row("MSTab", 0), QStringList{""});
     EXPECT_EQ(driver->rowCount("Rn"), 2);
     EXPECT_EQ(driver->row("Rn", 1), (QStringList{"0", "1", "1"}));
-    EXPECT_TRUE(window->IntensitiesReady);
+    EXPECT_TRUE(window->State().IntensitiesReady);
 }
 
 TEST_F(SeriesParallelTest, TheCriticalTimeIsOneStepPastTheFirstGridTimeReachingTheRisk)
@@ -230,7 +230,7 @@ TEST_F(SeriesParallelTest, SystemSojournTimesEqualTheLiteralLoopOverSpolFce)
     system.powerForm = true;
     system.intensities = {{"1,7", "4", "2"}, {"2,3", "3,5", "2"}};
     ASSERT_EQ(compute(system), QStringList());
-    const std::vector<double> mstab(window->SystemSojournTimes.begin(), window->SystemSojournTimes.end());
+    const std::vector<double> mstab(window->State().SystemSojournTimes.begin(), window->State().SystemSojournTimes.end());
 
     // The loop as written: per state, SpolFce at every node in the rule's order.
     const int z = 3;
@@ -245,12 +245,12 @@ TEST_F(SeriesParallelTest, SystemSojournTimesEqualTheLiteralLoopOverSpolFce)
         double sum = 0;
         for (int j = 1; j < 999; ++j) {
             window->SpolFce(nodes[j]);
-            sum = Store(sum + static_cast<long double>(window->StateReliability[s]));
+            sum = Store(sum + static_cast<long double>(window->State().StateReliability[s]));
         }
         window->SpolFce(nodes[0]);
-        sum = Store(sum + 0.5L * window->StateReliability[s]);
+        sum = Store(sum + 0.5L * window->State().StateReliability[s]);
         window->SpolFce(nodes[999]);
-        sum = Store(sum + 0.5L * window->StateReliability[s]);
+        sum = Store(sum + 0.5L * window->State().StateReliability[s]);
         integral[s] = RoundTo(static_cast<long double>(h) * sum, -4);
     }
     for (int s = 1; s <= z; ++s) {
