@@ -51,6 +51,21 @@ double ParallelSeriesSystem::Reliability(double t, int state) const
     return reliability;
 }
 
+bool ParallelSeriesSystem::RiskNeverFalls(int state) const
+{
+    // For such values each (1 - exp(-lambda t))^(n p) grows in [0, 1], so each bracket
+    // 1 - prod_j(...) falls in [0, 1], its power falls and so does R.
+    for (size_t i = 1; i < kinds_.size(); ++i) {
+        const Kind& kind = kinds_[i];
+        if (!(kind.subsystemCount >= 0))
+            return false;
+        for (int row = kind.firstRow + 1; row <= kind.firstRow + kind.elementKinds; ++row)
+            if (!(rows_[row].elementCount >= 0) || !(rows_[row].intensities[state] >= 0))
+                return false;
+    }
+    return true;
+}
+
 QString ParallelSeriesSystem::Formula(int state) const
 {
     QString text;

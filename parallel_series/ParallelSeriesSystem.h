@@ -33,6 +33,10 @@ public:
     // power, product and exponent stored as a double in the order of the formula. Not rounded.
     double Reliability(double t, int state) const;
 
+    // Whether 1 - R(t, c) can only grow with the time: every intensity of the state and every
+    // count n*p_ij and k*q_i not negative (a count the layout left negative, or NaN, may not).
+    bool RiskNeverFalls(int state) const;
+
     // The formula text of a state: [1-(1-exp(-0,5*t))^2(1-exp(-0,25*t))^1]^3, intensities to
     // 2 decimals.
     QString Formula(int state) const;

@@ -78,10 +78,11 @@ void TForm5::VytvorIntenzity()
     for (int r = 1; r <= rows; ++r) {
         RealArray& lambda = Unit5.Intensities[r];
         if (VolbaIntenzit->isChecked()) {
-            const long double base = RealOf(TabIntenzity, 1, r);
-            const long double shift = RealOf(TabIntenzity, 2, r);
+            // a and b are kept as doubles, like every number the window holds, and so is c - b.
+            const double base = Store(RealOf(TabIntenzity, 1, r));
+            const double shift = Store(RealOf(TabIntenzity, 2, r));
             for (int c = 1; c < U; ++c)
-                lambda[c] = Store(Power(base, c - shift));
+                lambda[c] = Store(Power(base, Store(static_cast<long double>(c) - shift)));
         } else {
             for (int c = 1; c < U; ++c)
                 lambda[c] = Store(RealOf(Tab2Intenzity, c, r));
@@ -216,8 +217,11 @@ void TForm5::Riziko()
     FunkceRizika->setCell(1, 1, FloatToStr(RoundTo(risk(t), -4)));
 
     const double permitted = Store(RealOf(PovoleneRiziko));
+    // A count left negative can make the risk fall again; then every grid time is looked at.
+    const auto monotone =
+        system.RiskNeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
     const std::optional<double> found =
-        CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, permitted, risk);
+        CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, permitted, risk, monotone);
     if (found) {
         KritCas->show();
         KritCas->setText(FloatToStr(RoundTo(*found, -4)));

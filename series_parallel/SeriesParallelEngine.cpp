@@ -325,8 +325,9 @@ void SeriesParallelEngine::VytvorIntenzity()
     const int z = U - 1;
     if (powerForm()) {
         for (int r = 1; r <= pairs; ++r) {
-            const long double a = RealOf(in_, TabIntenzity, 1, r);
-            const long double b = RealOf(in_, TabIntenzity, 2, r);
+            // a and b are kept as doubles, like every number the window holds.
+            const double a = Store(RealOf(in_, TabIntenzity, 1, r));
+            const double b = Store(RealOf(in_, TabIntenzity, 2, r));
             for (int s = 1; s <= z; ++s)
                 state_.Intensities[r][s] = Formulas::PowerIntensity(a, b, s);
         }
@@ -572,7 +573,9 @@ void SeriesParallelEngine::Riziko()
     out_.setCell(FunkceRizika, 1, 1, FloatToStr(RoundTo(risk(t), -4)));
 
     const double permittedRisk = Store(RealOf(in_, PovoleneRiziko));
-    if (const std::optional<double> found = CriticalTimeOf(permittedRisk, risk)) {
+    const auto monotone =
+        product.NeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
+    if (const std::optional<double> found = CriticalTimeOf(permittedRisk, risk, monotone)) {
         out_.setFieldText(KritCas, FloatToStr(RoundTo(*found, -4)));
         out_.setVisible(KritCas, true);
     } else {

@@ -21,9 +21,9 @@ QString factorsText(const RealMatrix& rates, const RealArray& rowFractions, int 
 
 double Fraction(int count, int total) { return Store(Divide(count, total)); }
 
-double PowerIntensity(long double a, long double b, int state)
+double PowerIntensity(double a, double b, int state)
 {
-    const double exponent = Store(state - b);
+    const double exponent = Store(static_cast<long double>(state) - b);
     return Store(Power(a, exponent));
 }
 

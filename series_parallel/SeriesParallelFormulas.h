@@ -16,8 +16,9 @@ namespace SeriesParallelFormulas {
 // q_i = r_i / k of the row kinds and p_ij = l_ij / l of the element kinds alike.
 double Fraction(int count, int total);
 
-// λ(s) = a^(s−b), the exponent stored before the power is taken.
-double PowerIntensity(long double a, long double b, int state);
+// λ(s) = a^(s−b) with a and b the doubles the window keeps; s − b is stored before the power
+// is taken.
+double PowerIntensity(double a, double b, int state);
 
 // k·q_i as the product forms it, without rounding to decimals.
 QString ExponentText(int rows, double rowFraction);

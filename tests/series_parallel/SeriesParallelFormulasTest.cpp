@@ -39,15 +39,19 @@ TEST(SeriesParallelFormulas, WorkedExampleValuesAndTexts)
 TEST(SeriesParallelFormulas, PowerFormIsAToTheStateMinusB)
 {
     const struct {
-        long double a, b;
+        double a, b;
         int state;
         double expected;
     } cases[] = {
-        {3, 3, 1, 1.0 / 9}, {3, 3, 2, 1.0 / 3}, {5, 1, 2, 5}, {2, 0.5L, 1, std::sqrt(2.0)}, {4, -1, 1, 16},
+        {3, 3, 1, 1.0 / 9}, {3, 3, 2, 1.0 / 3}, {5, 1, 2, 5}, {2, 0.5, 1, std::sqrt(2.0)}, {4, -1, 1, 16},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(PowerIntensity(c.a, c.b, c.state), c.expected) << double(c.a) << "^(" << c.state << "-"
-                                                                         << double(c.b) << ")";
+        EXPECT_DOUBLE_EQ(PowerIntensity(c.a, c.b, c.state), c.expected) << c.a << "^(" << c.state << "-" << c.b << ")";
+
+    // The power is taken of a as the window keeps it: an a held extended ends in another last bit.
+    const long double typed = StrToFloat("1,0731");
+    ASSERT_NE(Store(Power(Store(typed), -40.0)), Store(Power(typed, -40.0)));
+    EXPECT_EQ(PowerIntensity(Store(typed), 41, 1), Store(Power(Store(typed), -40.0)));
 }
 
 TEST(SeriesParallelFormulas, TheReferenceKindIsTheLastOfTheSmallestMeanOutOfStateOne)
