@@ -436,29 +436,30 @@ void SeriesParallelEngine::LimitniSpolehlivostniFunkce(double t)
         Refuse(out_, SeriesParallelTexts::KindsNotPositive);
     const int k = IntOf(in_, PocetRad);
     const int l = IntOf(in_, PocetPrvkuVRade);
-    const RealMatrix mean = meanElementIntensities();
-    const int reference = Formulas::ReferenceKind(mean, n);
+    LimitBasis basis{t, U, n, k, meanElementIntensities(), 0, {}, {}};
+    const RealMatrix& mean = basis.mean;
+    const int reference = basis.reference = Formulas::ReferenceKind(mean, n);
 
-    RealArray constants(static_cast<size_t>(U + 1), 0.0);
-    RealArray shifts(static_cast<size_t>(U + 1), 0.0);
+    basis.constants.assign(static_cast<size_t>(U + 1), 0.0);
+    basis.shifts.assign(static_cast<size_t>(U + 1), 0.0);
     const bool smallSeries = in_.isChecked(MalaSerie);
     for (int s = 1; s <= z; ++s) {
-        constants[s] = Formulas::NormalisingConstant(l, mean[reference][s]);
-        shifts[s] = smallSeries ? Formulas::NormalisingShift(k, l, mean[reference][s]) : 0.0;
+        basis.constants[s] = Formulas::NormalisingConstant(l, mean[reference][s]);
+        basis.shifts[s] = smallSeries ? Formulas::NormalisingShift(k, l, mean[reference][s]) : 0.0;
     }
     if (smallSeries)
-        writeSmallSeriesLimit(t, constants, shifts, mean, reference);
+        writeSmallSeriesLimit(basis);
     else
-        writeLargeSeriesLimit(t, constants, shifts, mean, reference);
+        writeLargeSeriesLimit(basis);
 }
 
-void SeriesParallelEngine::writeSmallSeriesLimit(double t, const RealArray& constants, const RealArray& shifts,
-                                                 const RealMatrix& mean, int reference)
+void SeriesParallelEngine::writeSmallSeriesLimit(const LimitBasis& basis)
 {
-    const int U = states();
-    const int n = kinds();
-    const double dominant = Formulas::DominantFraction(mean, state_.RowFractions, n, reference);
-    for (int row = 2; row <= U; ++row) {
+    const double t = basis.t;
+    const RealArray& constants = basis.constants;
+    const RealArray& shifts = basis.shifts;
+    const double dominant = Formulas::DominantFraction(basis.mean, state_.RowFractions, basis.kinds, basis.reference);
+    for (int row = 2; row <= basis.states; ++row) {
         out_.setCell(LimRn, 3, 0, QStringLiteral("T"));
         out_.setCell(LimRn, 1, row, Formulas::SmallSeriesLimitText(dominant));
         out_.setCell(LimRn, 2, row, FloatToStr(Formulas::SmallSeriesLimitAt(dominant, t)));
@@ -469,14 +470,15 @@ void SeriesParallelEngine::writeSmallSeriesLimit(double t, const RealArray& cons
              [&](double x) { out_.addPoint(2, x, Formulas::SmallSeriesCurveValue(dominant, x)); });
 }
 
-void SeriesParallelEngine::writeLargeSeriesLimit(double t, const RealArray& constants, const RealArray& shifts,
-                                                 const RealMatrix& mean, int reference)
+void SeriesParallelEngine::writeLargeSeriesLimit(const LimitBasis& basis)
 {
-    const int U = states();
-    const int z = U - 1;
-    const int n = kinds();
-    const int k = IntOf(in_, PocetRad);
-    const RealMatrix ratios = Formulas::IntensityRatios(mean, n, z, U + 1, reference);
+    const double t = basis.t;
+    const int z = basis.states - 1;
+    const int n = basis.kinds;
+    const int k = basis.rows;
+    const RealArray& constants = basis.constants;
+    const RealArray& shifts = basis.shifts;
+    const RealMatrix ratios = Formulas::IntensityRatios(basis.mean, n, z, basis.states + 1, basis.reference);
     const KindProduct limit(ratios, n, z, KindExponents(k, state_.RowFractions, n));
     for (int s = 1; s <= z; ++s) {
         out_.setCell(LimRn, 1, s + 1, Formulas::LimitText(ratios, state_.RowFractions, k, n, s));

@@ -77,10 +77,20 @@ private:
     void writeStateColumn(const QString& grid);
     void writePairLabels(const QString& grid, const QString& kindWord);
     void plotReliability(const KindProduct& product);
-    void writeSmallSeriesLimit(double t, const RealArray& constants, const RealArray& shifts,
-                               const RealMatrix& mean, int reference);
-    void writeLargeSeriesLimit(double t, const RealArray& constants, const RealArray& shifts,
-                               const RealMatrix& mean, int reference);
+
+    // What the limit step has read and formed before it writes either limit case.
+    struct LimitBasis {
+        double t;
+        int states;           // U
+        int kinds;            // n
+        int rows;             // k
+        RealMatrix mean;      // λ̄[1..n][1..z]
+        int reference;        // d
+        RealArray constants;  // a(s)
+        RealArray shifts;     // b(s), 0 for a large number of elements in the rows
+    };
+    void writeSmallSeriesLimit(const LimitBasis& basis);
+    void writeLargeSeriesLimit(const LimitBasis& basis);
 
     const SystemInput& in_;
     SystemOutput& out_;
