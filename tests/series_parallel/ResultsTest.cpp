@@ -3,9 +3,12 @@
 #include "SeriesParallelFixture.h"
 
 #include "toolkit/Forms.h"
+#include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "numbers/Trapezoid.h"
+
+#include <QHeaderView>
 
 #include <cmath>
 
@@ -277,6 +280,29 @@ TEST_F(SeriesParallelTest, PowerFormTakesAAndBAsTheDoublesTheWindowKeeps)
     ASSERT_NE(kept, Store(Power(typed, -40.0)));  // the case tells the two apart
     EXPECT_EQ(window->State().Intensities[1][1], kept);
     EXPECT_EQ(driver->cell("MTab", 1, 1), "1,1452");
+}
+
+TEST_F(SeriesParallelTest, GridsWrittenByAPressFitTheirColumnsToTheirTexts)
+{
+    // Six row kinds make a reliability formula longer than any column may grow.
+    System system;
+    system.parameters.rows = "6";
+    system.parameters.kinds = "6";
+    system.rowKinds = {{"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}};
+    system.intensities = {{"0,3", "0,5", "2"}, {"0,31", "0,5", "2"}, {"0,32", "0,5", "2"},
+                          {"0,33", "0,5", "2"}, {"0,34", "0,5", "2"}, {"0,35", "0,5", "2"}};
+    EXPECT_EQ(compute(system), QStringList());
+    for (StringGrid* grid : {window->tabulkaRady, window->Tab2Intenzity, window->Rn, window->LimRn, window->MTab,
+                             window->FunkceRizika})
+        for (int column = 0; column < grid->colCount(); ++column) {
+            EXPECT_GE(grid->columnWidth(column), 70) << grid->objectName().toStdString() << " " << column;
+            EXPECT_LE(grid->columnWidth(column), 420) << grid->objectName().toStdString() << " " << column;
+        }
+    EXPECT_EQ(window->Rn->columnWidth(1), 420);
+    EXPECT_GT(window->Tab2Intenzity->columnWidth(0), window->Tab2Intenzity->columnWidth(1));
+    // The system sojourn times keep the width the grid was made with.
+    for (int column = 0; column < window->MSTab->colCount(); ++column)
+        EXPECT_EQ(window->MSTab->columnWidth(column), window->MSTab->horizontalHeader()->defaultSectionSize());
 }
 
 }  // namespace
