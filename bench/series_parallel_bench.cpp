@@ -90,7 +90,7 @@ void runChain(benchmark::State& state, const Shape& shape)
     std::unique_ptr<TForm4> window = laidOut(shape);
     BoxWatch watch;
     for (auto _ : state) {
-        window->IntensitiesReady = true;
+        window->SetIntensitiesReady(true);
         window->Button5Click();
     }
     if (!watch.seen().isEmpty())

@@ -1,9 +1,10 @@
 #pragma once
-#include "numbers/ModuleArrays.h"
+#include "series_parallel/SeriesParallelEngine.h"
 
 #include <QWidget>
 
-class KindProduct;
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -13,6 +14,8 @@ class StringGrid;
 // The series-parallel window: k rows in parallel, each a series of l elements, the rows of n
 // kinds and each row kind with its own element kinds. Three moves: the parameters and the table
 // of row kinds, the intensity table, then "Počítej" with the whole chain of results and curves.
+// The window holds the controls and their layout; what the buttons and steps compute is the
+// series-parallel engine's, run over the window's widgets (TForm4Handlers.cpp).
 class TForm4 : public QWidget {
     Q_OBJECT
 public:
@@ -74,44 +77,21 @@ public:
     QLabel* Label18;
     QLineEdit* KritCas;
 
-    // Module state of Unit4, kept until the program ends. The two totals are summed in 64 bits,
-    // so a sum past the 32-bit range cannot wrap round onto the number it is compared with.
-    bool IntensitiesReady = false;
-    long long RowTotal = 0;
-    long long ElementTotal = 0;
-    RealArray RowFractions;
-    CountArray ElementKindCounts;
-    RealMatrix ElementFractions;
-    RealMatrix Intensities;
-    RealMatrix RowIntensities;
-    RealArray StateReliability;
-    RealMatrix ElementSojournTimes;
-    RealArray SystemSojournTimes;
+    // The series-parallel module, kept by the window until the program ends.
+    const SeriesParallelState& State() const { return state_; }
+    // The flag alone may be set from outside, as the intensity layout or a finished chain sets
+    // it: tests and the timing program start a press from a given flag.
+    void SetIntensitiesReady(bool ready) { state_.IntensitiesReady = ready; }
 
 private:
     void buildControls();
     void layOutControls();
     void connectButtons();
+    void setTabOrder();
 
-    void runLayoutChecks();
-    void runComputeChecks();
-    void requireIntensityNumbers();
-    void requirePositiveIntensities();
+    // Runs one engine operation over this window's widgets.
+    void run(void (SeriesParallelEngine::*operation)());
+    void run(const std::function<void(SeriesParallelEngine&)>& operation);
 
-    // Readings made afresh by every step that needs them.
-    int kinds() const;
-    int states() const;
-    CountArray elementKindCounts() const;
-    long long pairRowCount() const;
-    StringGrid* chosenIntensityTable() const;
-    int elementCountColumn() const;
-
-    // The shared pieces of the reliability computations.
-    RealMatrix meanElementIntensities();
-    KindProduct reliabilityProduct(const RealMatrix& rowIntensities);
-    void sizeReliabilityArrays();
-    void writeStateColumn(StringGrid* grid);
-    void writePairLabels(StringGrid* grid, const QString& kindWord);
-    void fitColumns(StringGrid* grid);
-    void plotReliability(const KindProduct& product);
+    SeriesParallelState state_;
 };

@@ -56,7 +56,7 @@ TEST_F(SeriesParallelTest, PocitejChecksInItsOrderAndComputesNothingOnAFailure)
         {[](SeriesParallelTest& t) { t.driver->type("StavKresli", "3"); },
          "Stav pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo menší jak počet stavů!"},
         {[](SeriesParallelTest& t) { t.driver->typeCell("Tab2Intenzity", 3, 3, "2.0"); }, kNotNumbers},
-        {[](SeriesParallelTest& t) { t.window->IntensitiesReady = false; }, kNotReady},
+        {[](SeriesParallelTest& t) { t.window->SetIntensitiesReady(false); }, kNotReady},
         {[](SeriesParallelTest& t) { t.driver->type("PocetRad", "4"); }, kRowSum},
         {[](SeriesParallelTest& t) { t.driver->typeCell("Tab2Intenzity", 3, 3, "0"); },
          "Intenzita přechodu musí být číslo větší jak 0! Desetinné číslo musí být zadáno s čárkou!"},
@@ -74,14 +74,14 @@ TEST_F(SeriesParallelTest, PocitejChecksInItsOrderAndComputesNothingOnAFailure)
         EXPECT_EQ(driver->cell("Rn", 2, 0), "Čas t= 1") << "check " << c;
         EXPECT_EQ(driver->cell("LimRn", 2, 0), "Čas t= 1") << "check " << c;
         // The flag keeps its value; every case from that of the flag on has cleared it.
-        EXPECT_EQ(window->IntensitiesReady, c > 8) << "check " << c;
+        EXPECT_EQ(window->State().IntensitiesReady, c > 8) << "check " << c;
     }
 }
 
 TEST_F(SeriesParallelTest, ComputingTwiceNeedsTheIntensityLayoutAgain)
 {
     EXPECT_EQ(compute(twoKinds()), QStringList());
-    EXPECT_FALSE(window->IntensitiesReady);
+    EXPECT_FALSE(window->State().IntensitiesReady);
     EXPECT_EQ(driver->press("Button5"), QStringList{kNotReady});
     EXPECT_EQ(driver->press("Button3"), QStringList());
     EXPECT_EQ(driver->press("Button5"), QStringList());
@@ -149,10 +149,10 @@ TEST_F(SeriesParallelTest, ElementCountsThatMissTheRowLengthWarnOnceAndTheChainG
     system.parameters.elements = "3";  // kind 1 has 1 + 1, kind 2 has 2 elements: neither adds up to 3
     EXPECT_EQ(compute(system), QStringList{kElementSum});
     EXPECT_FALSE(driver->lastBoxes().value(0).critical);
-    EXPECT_EQ(window->ElementTotal, 2);  // the first kind compared, then no more
+    EXPECT_EQ(window->State().ElementTotal, 2);  // the first kind compared, then no more
     for (const char* grid : {"Rn", "LimRn", "MTab", "MSTab", "FunkceRizika"})
         EXPECT_TRUE(driver->visible(grid)) << grid;
-    EXPECT_FALSE(window->IntensitiesReady);
+    EXPECT_FALSE(window->State().IntensitiesReady);
     // The fractions stay as computed: l·λ̄ of kind 1 in state 1 is 3·(0,3/3 + 0,2/3) = 0,5.
     EXPECT_EQ(driver->cell("Rn", 1, 2), "1-{[1-exp(-0,5*t)]^2[1-exp(-0,2*t)]^1}");
 }
@@ -180,7 +180,7 @@ TEST_F(SeriesParallelTest, AnUnreachableCriticalStateSkipsOnlyTheRisk)
         EXPECT_EQ(WindowDriver::points("Series1").size(), 100);
         EXPECT_EQ(WindowDriver::points("Series2").size(), 100);
         EXPECT_TRUE(WindowDriver::points("Series3").isEmpty());
-        EXPECT_FALSE(window->IntensitiesReady);
+        EXPECT_FALSE(window->State().IntensitiesReady);
         EXPECT_TRUE(Form6->isVisible());
     }
 }
@@ -196,7 +196,7 @@ TEST_F(SeriesParallelTest, ARiskThatIsNeverReachedLeavesTheCriticalTimeAsItWas)
     EXPECT_EQ(driver->press("Button5"), QStringList{"Kritický čas nebyl nalezen, povolené riziko nebylo dosaženo!"});
     EXPECT_EQ(driver->text("KritCas"), before);
     EXPECT_EQ(WindowDriver::points("Series3").size(), 10);
-    EXPECT_FALSE(window->IntensitiesReady);
+    EXPECT_FALSE(window->State().IntensitiesReady);
 }
 
 TEST_F(SeriesParallelTest, UnguardedWholeNumbersFailWhereTheyAreRead)
@@ -234,7 +234,7 @@ TEST_F(SeriesParallelTest, UnguardedWholeNumbersFailWhereTheyAreRead)
         EXPECT_EQ(WindowDriver::points("Series2").size(), c.limitPoints);
         EXPECT_EQ(WindowDriver::points("Series1").size(), c.reliabilityPoints);
         EXPECT_TRUE(WindowDriver::points("Series3").isEmpty());
-        EXPECT_TRUE(window->IntensitiesReady);
+        EXPECT_TRUE(window->State().IntensitiesReady);
         EXPECT_FALSE(driver->visible("KritCas"));
     }
 }
@@ -261,7 +261,7 @@ TEST_F(SeriesParallelTest, FloatingPointFaultsEndTheChain)
         EXPECT_EQ(driver->press("Button5"), c.boxes);
         EXPECT_TRUE(driver->lastBoxes().value(0).critical);
         EXPECT_FALSE(driver->visible("LimRn"));
-        EXPECT_TRUE(window->IntensitiesReady);
+        EXPECT_TRUE(window->State().IntensitiesReady);
     }
 }
 
@@ -277,7 +277,7 @@ TEST_F(SeriesParallelTest, AReferenceKindWithoutElementsIsADivisionByZeroInTheLi
     EXPECT_TRUE(driver->visible("LimRn"));
     EXPECT_EQ(driver->cell("LimRn", 1, 2), "");
     EXPECT_FALSE(driver->visible("Rn"));
-    EXPECT_TRUE(window->IntensitiesReady);
+    EXPECT_TRUE(window->State().IntensitiesReady);
 }
 
 }  // namespace

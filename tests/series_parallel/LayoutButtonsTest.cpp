@@ -32,7 +32,7 @@ TEST_F(SeriesParallelTest, StartsWithEmptyFieldsAndHiddenTablesAndResults)
     EXPECT_EQ(driver->columnCount("TabIntenzity"), 4);
     EXPECT_EQ(driver->columnCount("LimRn"), 4);
     EXPECT_EQ(driver->rowCount("FunkceRizika"), 2);
-    EXPECT_FALSE(window->IntensitiesReady);
+    EXPECT_FALSE(window->State().IntensitiesReady);
 }
 
 TEST_F(SeriesParallelTest, ParametersAreTestedInTheirOrder)
@@ -96,7 +96,7 @@ TEST_F(SeriesParallelTest, RowKindTableGetsItsLabelsAndKeepsTypedCounts)
     EXPECT_EQ(driver->row("tabulkaRady", 1), (QStringList{"1.druh řady", "2", "1"}));
     EXPECT_EQ(driver->row("tabulkaRady", 2), (QStringList{"2.druh řady", "1", "3"}));
     EXPECT_EQ(driver->row("tabulkaRady", 3), (QStringList{"3.druh řady", "", ""}));
-    EXPECT_FALSE(window->IntensitiesReady);
+    EXPECT_FALSE(window->State().IntensitiesReady);
 
     // A fractional number of kinds passes the tests and fails where it is read as a whole number.
     driver->type("PocetDruhuRad", "1,5");
@@ -132,10 +132,10 @@ TEST_F(SeriesParallelTest, IntensityLayoutSetsTheFlagFirstAndTestsEveryRowKindCe
         {{{"1,5", "1"}, {"1", "2"}}, {}},
     };
     for (const auto& c : cases) {
-        window->IntensitiesReady = false;
+        window->SetIntensitiesReady(false);
         driver->typeRows("tabulkaRady", c.rowKinds);
         EXPECT_EQ(driver->press("Button3"), c.boxes) << c.rowKinds.value(1).join(' ').toStdString();
-        EXPECT_TRUE(window->IntensitiesReady);
+        EXPECT_TRUE(window->State().IntensitiesReady);
         EXPECT_EQ(driver->visible("Tab2Intenzity"), c.boxes.isEmpty());
     }
 }
@@ -220,21 +220,21 @@ TEST_F(SeriesParallelTest, ClearingEmptiesTheEntriesOfBothTablesUpToTheirColumns
     driver->tick("VolbaIntenzit", false);
     ASSERT_EQ(driver->press("Button3"), QStringList());
     driver->typeRows("Tab2Intenzity", {{"0,3", "2"}});
-    window->IntensitiesReady = false;
+    window->SetIntensitiesReady(false);
 
     // U = 2 reaches columns 1 and 2: the element count of the power form stays.
     EXPECT_EQ(driver->press("Button4"), QStringList());
     EXPECT_EQ(driver->row("TabIntenzity", 1), (QStringList{"1. druh řady a 1.druh prvku", "", "", "2"}));
     EXPECT_EQ(driver->row("Tab2Intenzity", 1), (QStringList{"1. druh řady a 1.druh prvku", "", ""}));
     EXPECT_EQ(driver->row("Tab2Intenzity", 0), (QStringList{"", "z 1do 0", "Počet prvků"}));
-    EXPECT_FALSE(window->IntensitiesReady);
+    EXPECT_FALSE(window->State().IntensitiesReady);
 
     driver->type("u", "3");
     EXPECT_EQ(driver->press("Button4"), QStringList());
     EXPECT_EQ(driver->row("TabIntenzity", 1), (QStringList{"1. druh řady a 1.druh prvku", "", "", ""}));
     // The next computation finds the emptied cells.
     driver->tick("VolbaIntenzit");
-    window->IntensitiesReady = true;
+    window->SetIntensitiesReady(true);
     EXPECT_EQ(driver->press("Button5"),
               QStringList{"Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!"});
 }

@@ -248,7 +248,7 @@ TEST_F(SeriesParallelTest, InputsPastTheLimitsEndThePressWithAMessageAFaultOrRes
         TypeCells(*driver, c.cells);
 
         ExpectPressOutcome(*driver, "Button5", c.boxes, c.endsInError, kChainGrids, c.gridsShown, c.shown);
-        EXPECT_EQ(window->IntensitiesReady, !c.chainEnded);
+        EXPECT_EQ(window->State().IntensitiesReady, !c.chainEnded);
         // The reliability curve is drawn by a chain that got past the reliability step.
         EXPECT_EQ(WindowDriver::points("Series1").size(), c.gridsShown >= 4 ? 100 : 0);
     }
@@ -288,7 +288,7 @@ TEST_F(SeriesParallelTest, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
         }
         EXPECT_EQ(driver->visible("KritCas"), c.found);
         EXPECT_EQ(WindowDriver::points("Series3").size(), 10);
-        EXPECT_FALSE(window->IntensitiesReady);
+        EXPECT_FALSE(window->State().IntensitiesReady);
     }
 }
 

@@ -3,9 +3,12 @@
 #include "SeriesParallelFixture.h"
 
 #include "toolkit/Forms.h"
+#include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "numbers/Trapezoid.h"
+
+#include <QHeaderView>
 
 #include <cmath>
 
@@ -70,7 +73,7 @@ TEST_F(SeriesParallelTest, OneRowKindShowsItsFormulaInEveryGrid)
     // (1 - e^(-0,6τ))^3 reaches 0,5 at τ = 2,63071: first on the grid at 2,631, shown one step on.
     EXPECT_TRUE(driver->visible("KritCas") && driver->visible("Label18"));
     EXPECT_EQ(driver->text("KritCas"), "2,632");
-    EXPECT_FALSE(window->IntensitiesReady);
+    EXPECT_FALSE(window->State().IntensitiesReady);
 }
 
 TEST_F(SeriesParallelTest, OneRowKindInTheSmallCaseHasTheDominantFractionOne)
@@ -158,7 +161,7 @@ TEST_F(SeriesParallelTest, OneStateShowsOnlyStateZeroUntilTheStateToPlotIsReadAs
     EXPECT_EQ(driver->row("MSTab", 0), QStringList{""});
     EXPECT_EQ(driver->rowCount("Rn"), 2);
     EXPECT_EQ(driver->row("Rn", 1), (QStringList{"0", "1", "1"}));
-    EXPECT_TRUE(window->IntensitiesReady);
+    EXPECT_TRUE(window->State().IntensitiesReady);
 }
 
 TEST_F(SeriesParallelTest, TheCriticalTimeIsOneStepPastTheFirstGridTimeReachingTheRisk)
@@ -230,7 +233,7 @@ TEST_F(SeriesParallelTest, SystemSojournTimesEqualTheLiteralLoopOverSpolFce)
     system.powerForm = true;
     system.intensities = {{"1,7", "4", "2"}, {"2,3", "3,5", "2"}};
     ASSERT_EQ(compute(system), QStringList());
-    const std::vector<double> mstab(window->SystemSojournTimes.begin(), window->SystemSojournTimes.end());
+    const std::vector<double> mstab(window->State().SystemSojournTimes.begin(), window->State().SystemSojournTimes.end());
 
     // The loop as written: per state, SpolFce at every node in the rule's order.
     const int z = 3;
@@ -245,12 +248,12 @@ TEST_F(SeriesParallelTest, SystemSojournTimesEqualTheLiteralLoopOverSpolFce)
         double sum = 0;
         for (int j = 1; j < 999; ++j) {
             window->SpolFce(nodes[j]);
-            sum = Store(sum + static_cast<long double>(window->StateReliability[s]));
+            sum = Store(sum + static_cast<long double>(window->State().StateReliability[s]));
         }
         window->SpolFce(nodes[0]);
-        sum = Store(sum + 0.5L * window->StateReliability[s]);
+        sum = Store(sum + 0.5L * window->State().StateReliability[s]);
         window->SpolFce(nodes[999]);
-        sum = Store(sum + 0.5L * window->StateReliability[s]);
+        sum = Store(sum + 0.5L * window->State().StateReliability[s]);
         integral[s] = RoundTo(static_cast<long double>(h) * sum, -4);
     }
     for (int s = 1; s <= z; ++s) {
@@ -275,8 +278,31 @@ TEST_F(SeriesParallelTest, PowerFormTakesAAndBAsTheDoublesTheWindowKeeps)
     const long double typed = StrToFloat("1,0731");
     const double kept = Store(Power(Store(typed), -40.0));
     ASSERT_NE(kept, Store(Power(typed, -40.0)));  // the case tells the two apart
-    EXPECT_EQ(window->Intensities[1][1], kept);
+    EXPECT_EQ(window->State().Intensities[1][1], kept);
     EXPECT_EQ(driver->cell("MTab", 1, 1), "1,1452");
+}
+
+TEST_F(SeriesParallelTest, GridsWrittenByAPressFitTheirColumnsToTheirTexts)
+{
+    // Six row kinds make a reliability formula longer than any column may grow.
+    System system;
+    system.parameters.rows = "6";
+    system.parameters.kinds = "6";
+    system.rowKinds = {{"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}};
+    system.intensities = {{"0,3", "0,5", "2"}, {"0,31", "0,5", "2"}, {"0,32", "0,5", "2"},
+                          {"0,33", "0,5", "2"}, {"0,34", "0,5", "2"}, {"0,35", "0,5", "2"}};
+    EXPECT_EQ(compute(system), QStringList());
+    for (StringGrid* grid : {window->tabulkaRady, window->Tab2Intenzity, window->Rn, window->LimRn, window->MTab,
+                             window->FunkceRizika})
+        for (int column = 0; column < grid->colCount(); ++column) {
+            EXPECT_GE(grid->columnWidth(column), 70) << grid->objectName().toStdString() << " " << column;
+            EXPECT_LE(grid->columnWidth(column), 420) << grid->objectName().toStdString() << " " << column;
+        }
+    EXPECT_EQ(window->Rn->columnWidth(1), 420);
+    EXPECT_GT(window->Tab2Intenzity->columnWidth(0), window->Tab2Intenzity->columnWidth(1));
+    // The system sojourn times keep the width the grid was made with.
+    for (int column = 0; column < window->MSTab->colCount(); ++column)
+        EXPECT_EQ(window->MSTab->columnWidth(column), window->MSTab->horizontalHeader()->defaultSectionSize());
 }
 
 }  // namespace
