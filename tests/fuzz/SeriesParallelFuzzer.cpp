@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    WindowFuzzHarness::Run([] { return new TForm4(); }, data, size);
+    WindowFuzzHarness::Run("series_parallel", [] { return new TForm4(); }, data, size);
     return 0;
 }

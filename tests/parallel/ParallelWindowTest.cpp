@@ -5,6 +5,7 @@
 #include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "parallel/TForm3.h"
+#include "support/WindowMessages.h"
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>
@@ -16,9 +17,9 @@ namespace {
 
 const QString kCellsMessage =
     "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!";
-const QString kNotLaidOutMessage = "Nejdříve nastavte intenzity tlačítkem Zadat počet a intenzitu přechodu stejných prvků !";
-const QString kTableSizeMessage = "Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky.";
-const QString kCriticalTimeNotFound = "Kritický čas nebyl nalezen, povolené riziko nebylo dosaženo!";
+const QString kNotLaidOutMessage = kNotLaidOutParallel;
+const QString kTableSizeMessage = kTableTooLarge;
+const QString kCriticalTimeNotFound = kNotFound;
 const QString kNoKinds = "Počet druhů vyplněn nesprávně, musí být zadáno kladné číslo!";
 
 TEST_F(ParallelWindowTest, StartsWithEmptyFieldsAndHiddenTablesAndResults)

@@ -3,10 +3,11 @@
 #include "ParallelSeriesFixture.h"
 
 #include "parallel_series/TForm5.h"
+#include "support/WindowMessages.h"
 
 namespace {
 
-const QString TableTooLarge = "Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky.";
+const QString TableTooLarge = kTableTooLarge;
 
 TEST_F(ParallelSeriesWindow, ComputeChecksRunInTheirOrderAndClearTheCurvesFirst)
 {
@@ -55,7 +56,7 @@ TEST_F(ParallelSeriesWindow, ComputeChecksRunInTheirOrderAndClearTheCurvesFirst)
              d.typeCell("Tab2Intenzity", 1, 2, "0,25");
              d.typeCell("Tab2Intenzity", 2, 2, "0");
          },
-         "Nejdříve nastavte intenzity přechodu stejných prvků!"},
+         kNotLaidOutParallelSeries},
         {[](WindowDriver& d) { d.press("Button3"); },
          "Intenzita přechodu musí být číslo větší jak 0! Desetinné číslo musí být zadáno s čárkou!"},
         {[](WindowDriver& d) {
@@ -172,7 +173,7 @@ TEST_F(ParallelSeriesWindow, ASecondComputationNeedsTheIntensityLayoutAgain)
     SystemInputs in;
     ASSERT_EQ(run(in), QStringList());
     const QStringList results = driver->row("Rn", 2);
-    EXPECT_EQ(compute(), QStringList{"Nejdříve nastavte intenzity přechodu stejných prvků!"});
+    EXPECT_EQ(compute(), QStringList{kNotLaidOutParallelSeries});
     EXPECT_TRUE(WindowDriver::points("Series1").isEmpty());
     EXPECT_EQ(driver->row("Rn", 2), results);
     driver->press("Button3");

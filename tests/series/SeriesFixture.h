@@ -5,6 +5,7 @@
 #include "toolkit/TForm6.h"
 #include "series/TForm2.h"
 #include "support/QtPrinters.h"
+#include "support/WindowMessages.h"
 #include "support/WindowDriver.h"
 
 #include <QPointF>
@@ -105,13 +106,12 @@ protected:
 
 // The window's messages, as the user reads them.
 namespace Msg {
-inline const QString TableTooLarge = "Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky.";
-inline const QString PlotTooLarge = "Rozsah časové osy je příliš velký! Graf může mít nejvýše 1000000 bodů.";
+inline const QString TableTooLarge = kTableTooLarge;
+inline const QString PlotTooLarge = kPlotTooLarge;
 inline const QString KindsNotPositive = "Počet druhů vyplněn nesprávně, musí být zadáno kladné číslo!";
 inline const QString CellsNotNumbers =
     "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!";
-inline const QString NotLaidOut =
-    "Nejdříve nastavte intenzity tlačítkem Zadat počet a intenzitu přechodu stejných prvků !";
+inline const QString NotLaidOut = kNotLaidOutSeries;
 inline const QString CountsDisagree = "Součet prvků jednotlivých druhů neodpovídá celkovému počtu prvků v systému!";
 inline const QString IntensityNotPositive =
     "Intenzita přechodu musí být nezáporné číslo! Desetinné číslo musí být zadáno s čárkou!";

@@ -2,6 +2,7 @@
 // failures that end it where they happen.
 #include "SeriesParallelFixture.h"
 
+#include "support/WindowMessages.h"
 #include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 
@@ -12,11 +13,9 @@ namespace {
 
 const QString kNotNumbers =
     "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!";
-const QString kNotReady = "Nejdříve nastavte intenzity přechodu stejných prvků !";
+const QString kNotReady = kNotLaidOutSeriesParallel;
 const QString kRowSum = "Součet řad jednotlivých druhů neodpovídá celkovému počtu řad!";
 const QString kElementSum = "Součet prvků jednotlivých druhů neodpovídá celkovému počtu prvků v řadě!";
-const QString kUnreachable =
-    "Kritický stav musí být stavem, kterého může systém dosáhnout (jeho ohodnocení musí být menší než počet stavů)!";
 const QString kNoKinds = "Počet druhů řad vyplněn nesprávně, musí být zadáno kladné číslo!";
 
 // Two row kinds, three element kinds, three states: the checks have something to look at.

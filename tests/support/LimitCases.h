@@ -3,6 +3,7 @@
 // press that must end in time, and the step-by-step critical-time loop the searches answer to.
 #include "support/QtPrinters.h"
 #include "support/WindowDriver.h"
+#include "support/WindowMessages.h"
 
 #include "numbers/NumberRules.h"
 
@@ -11,17 +12,6 @@
 
 #include <functional>
 #include <optional>
-
-// The texts the tables of every window expect.
-inline const QString kTableTooLarge = QStringLiteral("Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky.");
-inline const QString kPlotTooLarge = QStringLiteral("Rozsah časové osy je příliš velký! Graf může mít nejvýše 1000000 bodů.");
-inline const QString kPlotStateOutside = QStringLiteral("Stav pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo menší jak počet stavů!");
-inline const QString kUnreachable = QStringLiteral("Kritický stav musí být stavem, kterého může systém dosáhnout (jeho ohodnocení musí být menší než počet stavů)!");
-inline const QString kNotFound = QStringLiteral("Kritický čas nebyl nalezen, povolené riziko nebylo dosaženo!");
-inline const QString kOverflow = QStringLiteral("Floating point overflow.");
-inline const QString kInvalid = QStringLiteral("Invalid floating point operation.");
-inline const QString kDivision = QStringLiteral("Floating point division by zero.");
-inline const QString kCriticalNotPositive = QStringLiteral("Kritický stav vyplněn nesprávně, musí být zadáno kladné číslo!");
 
 // A text typed into a cell of a grid.
 struct TypedCell {
