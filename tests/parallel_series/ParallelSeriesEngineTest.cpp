@@ -15,6 +15,16 @@ namespace {
 
 QString Shown(long double value) { return FloatToStr(RoundTo(value, -4)); }
 
+// The first `columns` cells of a row, for the grids whose width the window gives and the engine
+// leaves alone.
+QStringList Cells(const PlainSystemIO& io, const QString& grid, int row, int columns)
+{
+    QStringList texts;
+    for (int c = 0; c < columns; ++c)
+        texts << io.cellText(grid, c, row);
+    return texts;
+}
+
 // R(t) of one kind of k subsystems with element kinds (intensity, count), straight from the formula.
 double OneKindReliability(double k, const QList<std::pair<double, double>>& elements, double t)
 {
@@ -67,9 +77,9 @@ TEST_F(ParallelSeriesEngineTest, LayoutsWriteTheKindTableAndTheIntensityTable)
 {
     layOutExample();
     EXPECT_TRUE(io.visible("tabulkaRady"));
-    EXPECT_EQ(io.row("tabulkaRady", 0),
+    EXPECT_EQ(Cells(io, "tabulkaRady", 0, 3),
               (QStringList{"Druh podsystému", "Počet podsystémů daného druhu", "Počet druhů prvků v podsystému"}));
-    EXPECT_EQ(io.cell("tabulkaRady", 0, 1), "1.druh podsystému");
+    EXPECT_EQ(io.cellText("tabulkaRady", 0, 1), "1.druh podsystému");
     EXPECT_TRUE(state.IntensitiesReady);
     EXPECT_TRUE(io.visible("Tab2Intenzity"));
     EXPECT_FALSE(io.visible("TabIntenzity"));
@@ -86,15 +96,15 @@ TEST_F(ParallelSeriesEngineTest, ExampleFillsEveryResultAndTheThreeCurves)
     EXPECT_TRUE(io.messages().isEmpty());
     EXPECT_FALSE(state.IntensitiesReady);
     const double r1 = OneKindReliability(3, {{0.5, 2}, {0.25, 1}}, 1);
-    EXPECT_EQ(io.row("Rn", 2), (QStringList{"1", "[1-(1-exp(-0,5*t))^2(1-exp(-0,25*t))^1]^3", Shown(r1)}));
+    EXPECT_EQ(Cells(io, "Rn", 2, 3), (QStringList{"1", "[1-(1-exp(-0,5*t))^2(1-exp(-0,25*t))^1]^3", Shown(r1)}));
     // One kind: L = 1, and the exponent is the element count as typed.
-    EXPECT_EQ(io.cell("LimRn", 1, 2), "exp(-1*t^3)");
-    EXPECT_EQ(io.cell("LimRn", 2, 2), Shown(std::exp(-1.0)));
+    EXPECT_EQ(io.cellText("LimRn", 1, 2), "exp(-1*t^3)");
+    EXPECT_EQ(io.cellText("LimRn", 2, 2), Shown(std::exp(-1.0)));
     EXPECT_EQ(io.row("MTab", 1), (QStringList{"1. řada a 1.druh prvku", "2"}));
     EXPECT_EQ(io.row("MTab", 2), (QStringList{"1. řada a 2.druh prvku", "4"}));
-    EXPECT_EQ(io.cell("MSTab", 0, 0), "1.stav");
+    EXPECT_EQ(io.cellText("MSTab", 0, 0), "1.stav");
     EXPECT_GT(state.SystemSojournTimes[1], 0);
-    EXPECT_EQ(io.row("FunkceRizika", 1), (QStringList{"pro čas t= 1", Shown(1.0L - r1)}));
+    EXPECT_EQ(Cells(io, "FunkceRizika", 1, 2), (QStringList{"pro čas t= 1", Shown(1.0L - r1)}));
     EXPECT_TRUE(io.visible("KritCas"));
     EXPECT_FALSE(io.fieldText("KritCas").isEmpty());
     for (const char* control : {"Rn", "LimRn", "MTab", "MSTab", "FunkceRizika", "Label4", "Label5", "Label15",
@@ -123,7 +133,8 @@ TEST_F(ParallelSeriesEngineTest, FailurePointsOfPocitej)
         {"CasKresli", "10000,01", EngineOutcome::Refused, SharedTexts::PlotTooLarge},
         {"StavKresli", "2", EngineOutcome::Refused, SharedTexts::PlotStateOutside},
         {"PocetDruhuPodsystemu", "0", EngineOutcome::Refused, ParallelSeriesTexts::KindsNotPositive},
-        {"u", "102", EngineOutcome::Failed, ""},
+        // The cells past the laid-out table are read too.
+        {"u", "102", EngineOutcome::Refused, ParallelSeriesTexts::IntensityNotNumber},
         {"KritStav", "2", EngineOutcome::Finished, SharedTexts::CriticalUnreachable},
         {"KritStav", "0", EngineOutcome::Finished, SharedTexts::CriticalNotPositive},
         {"PocetPodsystemu", "4", EngineOutcome::Finished, ParallelSeriesTexts::SubsystemSumDiffers},
@@ -201,8 +212,8 @@ TEST_F(ParallelSeriesEngineTest, PowerFormPrefillsBAndComputesPowersOfA)
     ASSERT_EQ(press(&ParallelSeriesEngine::LayOutIntensityTable).kind, EngineOutcome::Finished);
     EXPECT_TRUE(io.visible("TabIntenzity"));
     EXPECT_FALSE(io.visible("Tab2Intenzity"));
-    EXPECT_EQ(io.row("TabIntenzity", 0), (QStringList{"", "a", "b", "Počet prvků"}));
-    EXPECT_EQ(io.row("TabIntenzity", 1), (QStringList{"1. druh podsystému a 1.druh prvku", "", "3", ""}));
+    EXPECT_EQ(Cells(io, "TabIntenzity", 0, 4), (QStringList{"", "a", "b", "Počet prvků"}));
+    EXPECT_EQ(Cells(io, "TabIntenzity", 1, 4), (QStringList{"1. druh podsystému a 1.druh prvku", "", "3", ""}));
     io.typeRows("TabIntenzity", {{"2", "3", "2"}, {"4", "2", "1"}});
     io.tick("MalaSerie");
     ASSERT_EQ(compute().kind, EngineOutcome::Finished);
@@ -211,7 +222,7 @@ TEST_F(ParallelSeriesEngineTest, PowerFormPrefillsBAndComputesPowersOfA)
     EXPECT_DOUBLE_EQ(state.Intensities[1][2], 0.5);
     EXPECT_DOUBLE_EQ(state.Intensities[2][1], 0.25);
     EXPECT_DOUBLE_EQ(state.Intensities[2][2], 1.0);
-    EXPECT_EQ(io.cell("Rn", 1, 3), "[1-(1-exp(-0,5*t))^2(1-exp(-1*t))^1]^3");
+    EXPECT_EQ(io.cellText("Rn", 1, 3), "[1-(1-exp(-0,5*t))^2(1-exp(-1*t))^1]^3");
 }
 
 // The large case: the kind is represented by its element kind of the larger intensity in state
@@ -222,9 +233,9 @@ TEST_F(ParallelSeriesEngineTest, LargeCaseOfTheExample)
     io.tick("MalaSerie", false);
     io.tick("VelkaSerie");
     ASSERT_EQ(compute().kind, EngineOutcome::Finished);
-    EXPECT_EQ(io.cell("LimRn", 1, 2), "[1-exp(-exp(-t))]^3");
-    EXPECT_EQ(io.cell("LimRn", 2, 2), Shown(std::pow(1 - std::exp(-std::exp(-1.0)), 3)));
-    EXPECT_EQ(io.cell("LimRn", 3, 2), Shown((1 - std::log(3.0) / 0.5) / 2));
+    EXPECT_EQ(io.cellText("LimRn", 1, 2), "[1-exp(-exp(-t))]^3");
+    EXPECT_EQ(io.cellText("LimRn", 2, 2), Shown(std::pow(1 - std::exp(-std::exp(-1.0)), 3)));
+    EXPECT_EQ(io.cellText("LimRn", 3, 2), Shown((1 - std::log(3.0) / 0.5) / 2));
 }
 
 TEST_F(ParallelSeriesEngineTest, ClearingEmptiesBothTablesAndKeepsTheLabels)
