@@ -137,7 +137,8 @@ void BM_CriticalTimeSearchUnreached(benchmark::State& state)
     RealMatrix byKind(kinds + 1, RealArray(2, 1e-9));
     const KindProduct product(byKind, kinds, 1, RealArray(kinds + 1, 1.0));
     for (auto _ : state) {
-        const std::optional<double> found = CriticalTimeOf(0.5, [&](double tau) { return product.at(1, tau); });
+        const std::optional<double> found = CriticalTimeOf(0.5, [&](double tau) { return product.at(1, tau); },
+                                                           CriticalTimeSearch::Risk::NeverFalls);
         benchmark::DoNotOptimize(found);
     }
 }

@@ -25,6 +25,11 @@ void RequireTableSize(SystemOutput& out, long long states, long long rows)
         Refuse(out, SharedTexts::TableTooLarge);
 }
 
+void RequireCountedTableSize(SystemOutput& out, long long states, long long count)
+{
+    RequireTableSize(out, states, count == -1 ? 0 : count);
+}
+
 void RequirePlotSize(SystemOutput& out, long double range, long double step)
 {
     if (!PlotSizeAllowed(range, step))

@@ -15,4 +15,10 @@ bool PlotSizeAllowed(long double range, long double step);
 
 // The two refusals: the message, then the handler ends.
 void RequireTableSize(SystemOutput& out, long long states, long long rows);
+
+// The same for a table or array of `count` + 1 rows or entries (a header row or index 0, then one
+// per counted item): a count of -1 sizes it to nothing, so only a count below that is refused
+// here and the window's own checks decide about -1.
+void RequireCountedTableSize(SystemOutput& out, long long states, long long count);
+
 void RequirePlotSize(SystemOutput& out, long double range, long double step);

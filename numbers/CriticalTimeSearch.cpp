@@ -67,7 +67,16 @@ std::optional<double> CriticalTimeSearch::FindStepByStep(long double step, Repor
 }
 
 std::optional<double> CriticalTimeSearch::Find(long double step, Report report, double permittedRisk,
-                                               const std::function<double(double)>& risk, long long maxSteps)
+                                               const std::function<double(double)>& risk, Risk monotone,
+                                               long long maxSteps)
+{
+    if (monotone == Risk::MayFall)
+        return FindStepByStep(step, report, permittedRisk, risk, maxSteps);
+    return bisect(step, report, permittedRisk, risk, maxSteps);
+}
+
+std::optional<double> CriticalTimeSearch::bisect(long double step, Report report, double permittedRisk,
+                                                 const std::function<double(double)>& risk, long long maxSteps)
 {
     if (maxSteps <= 0)
         return std::nullopt;

@@ -31,13 +31,16 @@ private:
     long long count_;
 };
 
-// The search for the critical time: the first grid time whose risk reaches the permitted risk.
+// The search for the critical time: the first grid time whose risk reaches the permitted risk,
+// exactly as the step-by-step loop finds it.
 //
-// The risk is non-decreasing in time, so the first grid time that reaches the permitted risk is
-// found by bisection over the grid: the result is that of the step-by-step loop, with a few dozen
-// risk evaluations in place of up to a hundred million. A floating-point fault of the risk
-// surfaces where the loop would meet it: at the first grid time that faults, unless an earlier
-// one reaches the permitted risk.
+// Each window says whether its risk can fall in time. A risk proven non-decreasing lets the first
+// grid time that reaches the permitted risk be found by bisection over the grid: the result is
+// that of the step-by-step loop, with a few dozen risk evaluations in place of up to a hundred
+// million. A floating-point fault of the risk surfaces where the loop would meet it: at the first
+// grid time that faults, unless an earlier one reaches the permitted risk. A risk that can fall
+// may reach the permitted risk, or fault, only between two grid times a bisection would look at,
+// so it is searched one grid time after another.
 class CriticalTimeSearch {
 public:
     static constexpr long long kMaxSteps = 100000000;
@@ -48,13 +51,25 @@ public:
         NextTime,     // evaluate, then step: tau_(j+1) for the first tau_j, j >= 0, that reaches it
     };
 
-    // The critical time, or nothing when kMaxSteps evaluations never reach the permitted risk.
+    // What a window knows of its risk over time.
+    enum class Risk {
+        NeverFalls,  // non-decreasing at every time, and once it faults it faults at every later time
+        MayFall,
+    };
+
+    // The critical time, or nothing when maxSteps evaluations never reach the permitted risk.
+    // A risk that may fall costs up to maxSteps evaluations (a hundred million by default) when
+    // the permitted risk is never reached; one that never falls costs about 2·log2(maxSteps).
     static std::optional<double> Find(long double step, Report report, double permittedRisk,
-                                      const std::function<double(double tau)>& risk,
+                                      const std::function<double(double tau)>& risk, Risk monotone,
                                       long long maxSteps = kMaxSteps);
 
     // The same search, one risk evaluation per grid time; the reference the fast search matches.
     static std::optional<double> FindStepByStep(long double step, Report report, double permittedRisk,
                                                 const std::function<double(double tau)>& risk,
                                                 long long maxSteps = kMaxSteps);
+
+private:
+    static std::optional<double> bisect(long double step, Report report, double permittedRisk,
+                                        const std::function<double(double tau)>& risk, long long maxSteps);
 };

@@ -1,30 +1,48 @@
 #pragma once
 // The two kinds of failure that end a click handler and reach the user through the error box:
 // a text that cannot be read as a number, and a floating-point fault.
+//
+// The message is kept as text, not only as the C string what() gives: a field's text may hold a
+// NUL, and the error box must show the whole of it.
+#include <QString>
+
 #include <stdexcept>
 #include <string>
 
-class EConvertError : public std::runtime_error {
+class VelmoraError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit VelmoraError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message)
+    {
+    }
+
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
 };
 
-class EMathError : public std::runtime_error {
+class EConvertError : public VelmoraError {
 public:
-    using std::runtime_error::runtime_error;
+    using VelmoraError::VelmoraError;
+};
+
+class EMathError : public VelmoraError {
+public:
+    using VelmoraError::VelmoraError;
 };
 
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError("Floating point division by zero") {}
+    EZeroDivide() : EMathError(QStringLiteral("Floating point division by zero")) {}
 };
 
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    EInvalidOp() : EMathError(QStringLiteral("Invalid floating point operation")) {}
 };
 
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Floating point overflow") {}
+    EOverflow() : EMathError(QStringLiteral("Floating point overflow")) {}
 };

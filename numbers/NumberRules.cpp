@@ -36,12 +36,12 @@ locale_t cLocale()
 
 [[noreturn]] void notAFloat(const QString& text)
 {
-    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
+    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
 [[noreturn]] void notAnInteger(const QString& text)
 {
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }
 
 int skipSpaces(const QString& text, int i)

@@ -82,7 +82,6 @@ std::optional<double> ParallelStructure::CriticalTime(int state, double permitte
         return std::fmin(Store(product), below);
     };
     // A risk that can fall again (a kind counted negatively) leaves the loop no shortcut.
-    if (!riskNeverFalls())
-        return CriticalTimeSearch::FindStepByStep(0.1L, CriticalTimeSearch::Report::ReachedTime, permittedRisk, risk);
-    return CriticalTimeSearch::Find(0.1L, CriticalTimeSearch::Report::ReachedTime, permittedRisk, risk);
+    const auto monotone = riskNeverFalls() ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
+    return CriticalTimeSearch::Find(0.1L, CriticalTimeSearch::Report::ReachedTime, permittedRisk, risk, monotone);
 }

@@ -71,10 +71,11 @@ void TForm3::VytvorIntenzity()
     SizeMatrix(Intensities, kinds + 1, states);
     for (int kind = 1; kind <= kinds; ++kind) {
         if (kindsForm()) {
-            const long double a = RealOf(tabulka, 2, kind);
-            const long double b = RealOf(tabulka, 3, kind);
+            // a and b are kept as doubles, like every number the window holds, and so is s - b.
+            const double a = Store(RealOf(tabulka, 2, kind));
+            const double b = Store(RealOf(tabulka, 3, kind));
             for (int state = 1; state < states; ++state) {
-                const double exponent = Store(state - b);
+                const double exponent = Store(static_cast<long double>(state) - b);
                 Intensities[kind][state] = Store(Power(a, exponent));
             }
         } else {

@@ -310,8 +310,8 @@ void ParallelSeriesEngine::VytvorIntenzity()
     for (int r = 1; r <= rows; ++r) {
         RealArray& lambda = state_.Intensities[r];
         if (powerForm()) {
-            const long double base = RealOf(in_, TabIntenzity, 1, r);
-            const long double shift = RealOf(in_, TabIntenzity, 2, r);
+            const double base = Store(RealOf(in_, TabIntenzity, 1, r));
+            const double shift = Store(RealOf(in_, TabIntenzity, 2, r));
             for (int c = 1; c < U; ++c)
                 lambda[c] = ParallelSeriesFormulas::PowerIntensity(base, shift, c);
         } else {
@@ -439,8 +439,11 @@ void ParallelSeriesEngine::Riziko()
     writeRiskGrid(system, critical, t);
 
     const double permitted = Store(RealOf(in_, PovoleneRiziko));
+    // A count left negative can make the risk fall again; then every grid time is looked at.
+    const auto monotone =
+        system.RiskNeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
     const std::optional<double> found =
-        CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, permitted, risk);
+        CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, permitted, risk, monotone);
     if (found) {
         out_.setVisible(KritCas, true);
         out_.setFieldText(KritCas, FloatToStr(RoundTo(*found, -4)));

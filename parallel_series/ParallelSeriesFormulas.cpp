@@ -52,6 +52,21 @@ double ParallelSeriesSystem::Reliability(double t, int state) const
     return reliability;
 }
 
+bool ParallelSeriesSystem::RiskNeverFalls(int state) const
+{
+    // For such values each (1 - exp(-lambda t))^(n p) grows in [0, 1], so each bracket
+    // 1 - prod_j(...) falls in [0, 1], its power falls and so does R.
+    for (size_t i = 1; i < kinds_.size(); ++i) {
+        const Kind& kind = kinds_[i];
+        if (!(kind.subsystemCount >= 0))
+            return false;
+        for (int row = kind.firstRow + 1; row <= kind.firstRow + kind.elementKinds; ++row)
+            if (!(rows_[row].elementCount >= 0) || !(rows_[row].intensities[state] >= 0))
+                return false;
+    }
+    return true;
+}
+
 QString ParallelSeriesSystem::Formula(int state) const
 {
     QString text;
@@ -72,7 +87,10 @@ namespace ParallelSeriesFormulas {
 
 double Fraction(int count, int whole) { return Store(Divide(count, whole)); }
 
-double PowerIntensity(long double a, long double b, int state) { return Store(Power(a, state - b)); }
+double PowerIntensity(double a, double b, int state)
+{
+    return Store(Power(a, Store(static_cast<long double>(state) - b)));
+}
 
 double RiskAt(const ParallelSeriesSystem& system, double tau, int state)
 {

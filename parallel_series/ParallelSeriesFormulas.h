@@ -39,6 +39,10 @@ public:
     // power, product and exponent stored as a double in the order of the formula. Not rounded.
     double Reliability(double t, int state) const;
 
+    // Whether 1 - R(t, c) can only grow with the time: every intensity of the state and every
+    // count n*p_ij and k*q_i not negative (a count the layout left negative, or NaN, may not).
+    bool RiskNeverFalls(int state) const;
+
     // The formula text of a state: [1-(1-exp(-0,5*t))^2(1-exp(-0,25*t))^1]^3, intensities to
     // 2 decimals.
     QString Formula(int state) const;
@@ -68,8 +72,9 @@ namespace ParallelSeriesFormulas {
 // q_i = count / k and p_ij = count / n: a count as a share of its whole.
 double Fraction(int count, int whole);
 
-// lambda(c) = a^(c - b): the intensity of state c in the form a^(u-b).
-double PowerIntensity(long double a, long double b, int state);
+// lambda(c) = a^(c - b): the intensity of state c in the form a^(u-b). a and b are kept as
+// doubles, like every number the window holds, and so is c - b.
+double PowerIntensity(double a, double b, int state);
 
 // The risk of state c at time tau: 1 - R(tau, c).
 double RiskAt(const ParallelSeriesSystem& system, double tau, int state);

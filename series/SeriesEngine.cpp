@@ -68,7 +68,7 @@ void SeriesEngine::LayOutTable()
 
 void SeriesEngine::layOutPowerForm(int kinds)
 {
-    RequireTableSize(out_, 0, kinds);
+    RequireCountedTableSize(out_, 0, kinds);
     out_.setVisible(tabulka, true);
     out_.setVisible(Tab2, false);
     WritePowerTable(out_, tabulka, kinds, in_.fieldText(u));
@@ -81,7 +81,7 @@ void SeriesEngine::layOutStateForm(int kinds)
     out_.setVisible(Tab2, true);
     out_.setVisible(tabulka, false);
     const int states = IntOf(in_, u);
-    RequireTableSize(out_, states, kinds);
+    RequireCountedTableSize(out_, states, kinds);
     WriteStateTable(out_, Tab2, kinds, states);
 }
 
@@ -176,7 +176,7 @@ void SeriesEngine::SpopocitejQ()
     const int elements = IntOf(in_, PocetPrvku);
     const int kinds = IntOf(in_, PocetDruhu);
     const int states = IntOf(in_, u);
-    RequireTableSize(out_, 0, kinds);
+    RequireCountedTableSize(out_, 0, kinds);
     SizeArray(state_.KindFractions, kinds + 1);
     long long sum = 0;
     for (int kind = 1; kind <= kinds; ++kind) {
@@ -192,17 +192,19 @@ void SeriesEngine::VytvorIntenzity()
     const int kinds = IntOf(in_, PocetDruhu);
     const int elements = IntOf(in_, PocetPrvku);
     const int states = IntOf(in_, u);
-    RequireTableSize(out_, states, kinds);
+    RequireCountedTableSize(out_, states, kinds);
     SizeMatrix(state_.Intensities, kinds + 1, states);
     SizeMatrix(state_.WeightedIntensities, kinds + 1, states);
     const bool power = powerForm();
     for (int kind = 1; kind <= kinds; ++kind) {
         const double fraction = ValueAt(state_.KindFractions, kind);
-        const long double a = power ? RealOf(in_, tabulka, 2, kind) : 0;
-        const long double b = power ? RealOf(in_, tabulka, 3, kind) : 0;
+        // a and b are kept as doubles, like every number the window holds, and so is s - b.
+        const double a = power ? Store(RealOf(in_, tabulka, 2, kind)) : 0;
+        const double b = power ? Store(RealOf(in_, tabulka, 3, kind)) : 0;
         for (int state = 1; state < states; ++state) {
             // One evaluation of a^(s-b) serves both arrays: the same number either way.
-            const long double intensity = power ? Power(a, Store(state - b)) : RealOf(in_, Tab2, state, kind);
+            const long double intensity =
+                power ? Power(a, Store(static_cast<long double>(state) - b)) : RealOf(in_, Tab2, state, kind);
             state_.Intensities[kind][state] = Store(intensity);
             const long double weightedFrom = power ? intensity : state_.Intensities[kind][state];
             state_.WeightedIntensities[kind][state] = SeriesFormulas::WeightedIntensity(weightedFrom, fraction, elements);
@@ -214,7 +216,7 @@ void SeriesEngine::SpolehlivostniFunkce()
 {
     const int kinds = IntOf(in_, PocetDruhu);
     const int states = IntOf(in_, u);
-    RequireTableSize(out_, states, kinds);
+    RequireCountedTableSize(out_, states, kinds);
     SizeArray(state_.SystemIntensities, states);
     VytvorIntenzity();
     out_.setRowCount(Rn, states + 1);
@@ -239,7 +241,7 @@ void SeriesEngine::LimitniSpolehlivostniFunkce()
     const int kinds = IntOf(in_, PocetDruhu);
     const int elements = IntOf(in_, PocetPrvku);
     const int states = IntOf(in_, u);
-    RequireTableSize(out_, states, kinds);
+    RequireCountedTableSize(out_, states, kinds);
     state_.DominantKind = SeriesFormulas::ReferenceKind(state_.Intensities, kinds);
     RealArray constants(std::max(states, 1), 0.0);
     for (int state = 1; state < states; ++state)
@@ -270,7 +272,7 @@ void SeriesEngine::StredniDobaPrvku()
 {
     const int kinds = IntOf(in_, PocetDruhu);
     const int states = IntOf(in_, u);
-    RequireTableSize(out_, states, kinds);
+    RequireCountedTableSize(out_, states, kinds);
     SizeMatrix(state_.ElementSojournTimes, kinds + 1, states);
     const int lastState = states - 1;
     for (int kind = 1; kind <= kinds; ++kind) {
@@ -322,6 +324,9 @@ void SeriesEngine::Riziko()
         return;
     writeRiskGrid(critical);
     const double permittedRisk = Store(RealOf(in_, PovoleneRiziko));
+    // The series window does not search: its critical time is the closed form
+    // -ln(1 - p) / Lambda(c), where 1 - exp(-Lambda(c) t) meets p, rounded to 4 decimals, so no
+    // grid of times and no step-by-step loop stands behind it.
     const double criticalTime =
         SeriesFormulas::CriticalTime(ValueAt(state_.SystemIntensities, critical), permittedRisk);
     out_.setVisible(KritCas, true);

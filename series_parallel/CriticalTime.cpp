@@ -5,7 +5,8 @@ constexpr long double kStep = 0.001L;
 }  // namespace
 
 std::optional<double> CriticalTimeOf(double permittedRisk, const std::function<double(double)>& risk,
-                                     long long maxSteps)
+                                     CriticalTimeSearch::Risk monotone, long long maxSteps)
 {
-    return CriticalTimeSearch::Find(kStep, CriticalTimeSearch::Report::NextTime, permittedRisk, risk, maxSteps);
+    return CriticalTimeSearch::Find(kStep, CriticalTimeSearch::Report::NextTime, permittedRisk, risk, monotone,
+                                    maxSteps);
 }

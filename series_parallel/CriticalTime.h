@@ -9,5 +9,7 @@
 // `maxSteps` evaluations never reach it. A floating-point fault of the risk surfaces exactly
 // where that loop would meet it (a negative element count can make a row intensity negative, and
 // then the risk grows until its powers overflow).
+// `monotone` is what the product of the critical state says of itself (KindProduct::NeverFalls).
 std::optional<double> CriticalTimeOf(double permittedRisk, const std::function<double(double tau)>& risk,
+                                     CriticalTimeSearch::Risk monotone,
                                      long long maxSteps = CriticalTimeSearch::kMaxSteps);

@@ -2,6 +2,8 @@
 
 #include "numbers/NumberRules.h"
 
+#include <cmath>
+
 KindProduct::KindProduct(const RealMatrix& byKind, int kinds, int states, const RealArray& exponents)
     : kinds_(kinds), exponents_(exponents)
 {
@@ -20,6 +22,27 @@ double KindProduct::at(int state, double t) const
         product = Store(product * Power(base, exponents_[i]));
     }
     return product;
+}
+
+bool KindProduct::NeverFalls(int state) const
+{
+    // For t > 0 each base 1 - exp(-rate t) keeps its sign and grows in size, whatever the sign of
+    // the rate (a negative count of elements can make a rate negative), so a power with an
+    // exponent not negative grows in size too, or faults at every such t (a negative base and
+    // an exponent that is not whole). The product grows in size and keeps its sign: it never
+    // falls unless that sign is negative, an odd number of negative bases with odd exponents.
+    // A negative exponent faults at t = 0 already, where the search starts, but says nothing of
+    // later times.
+    bool negative = false;
+    for (int i = 1; i <= kinds_; ++i) {
+        const double rate = byState_[state][i];
+        const double exponent = exponents_[i];
+        if (std::isnan(rate) || !(exponent >= 0))
+            return false;
+        if (rate < 0 && std::floor(exponent) == exponent && std::fmod(exponent, 2.0) == 1.0)
+            negative = !negative;
+    }
+    return !negative;
 }
 
 RealArray KindExponents(int rows, const RealArray& rowFractions, int kinds)

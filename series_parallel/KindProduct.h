@@ -16,6 +16,10 @@ public:
     // The product for state s (1 ... states) at time t.
     double at(int state, double t) const;
 
+    // Whether the product of state s never falls as the time grows (and, once it faults, faults
+    // at every later time), so that the first time it reaches a level can be bisected for.
+    bool NeverFalls(int state) const;
+
 private:
     int kinds_;
     RealMatrix byState_;  // byState_[s][i]

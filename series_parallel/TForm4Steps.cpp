@@ -104,10 +104,11 @@ void TForm4::VytvorIntenzity()
     const int z = U - 1;
     if (VolbaIntenzit->isChecked()) {
         for (int r = 1; r <= pairs; ++r) {
-            const long double a = RealOf(TabIntenzity, 1, r);
-            const long double b = RealOf(TabIntenzity, 2, r);
+            // a and b are kept as doubles, like every number the window holds, and so is s - b.
+            const double a = Store(RealOf(TabIntenzity, 1, r));
+            const double b = Store(RealOf(TabIntenzity, 2, r));
             for (int s = 1; s <= z; ++s) {
-                const double exponent = Store(s - b);
+                const double exponent = Store(static_cast<long double>(s) - b);
                 Intensities[r][s] = Store(Power(a, exponent));
             }
         }
@@ -383,7 +384,9 @@ void TForm4::Riziko()
     fitColumns(FunkceRizika);
 
     const double permittedRisk = Store(RealOf(PovoleneRiziko));
-    if (const std::optional<double> found = CriticalTimeOf(permittedRisk, risk)) {
+    const auto monotone =
+        product.NeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
+    if (const std::optional<double> found = CriticalTimeOf(permittedRisk, risk, monotone)) {
         KritCas->setText(FloatToStr(RoundTo(*found, -4)));
         KritCas->show();
     } else {

@@ -39,9 +39,9 @@ void RunGuarded(const std::function<void()>& handler)
     } catch (const HandlerRefused&) {
         return;
     } catch (const EConvertError& error) {
-        failure = QString::fromStdString(error.what());
+        failure = error.message();
     } catch (const EMathError& error) {
-        failure = QString::fromStdString(error.what());
+        failure = error.message();
     }
     ShowErrorBox(failure);
 }

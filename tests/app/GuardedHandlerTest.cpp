@@ -32,10 +32,14 @@ TEST(RunGuarded, EndsTheHandlerAtAFailureAndKeepsWhatItWrote)
 {
     const struct {
         std::function<void()> failure;
-        const char* box;
+        QString box;
     } cases[] = {
         {[] { StrToInt("2,5"); }, "'2,5' is not a valid integer value."},
         {[] { StrToFloat(""); }, "'' is not a valid floating point value."},
+        // A NUL typed into a field is part of the text the box repeats, and so is what follows it.
+        {[] { StrToInt(QString("3") + QChar(0)); }, QString("'3") + QChar(0) + "' is not a valid integer value."},
+        {[] { StrToFloat(QString("1") + QChar(0) + "2"); },
+         QString("'1") + QChar(0) + "2' is not a valid floating point value."},
         {[] { Divide(1, 0); }, "Floating point division by zero."},
         {[] { Ln(-1); }, "Invalid floating point operation."},
         {[] { Store(Exp(1000)); }, "Floating point overflow."},

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -67,16 +70,17 @@ TEST(TrapezoidIntegration, MatchesThePerStateSumsAndRoundsToFourDecimals)
 }
 
 using Report = CriticalTimeSearch::Report;
+constexpr CriticalTimeSearch::Risk NeverFalls = CriticalTimeSearch::Risk::NeverFalls;
 
 TEST(CriticalTimeSearch, FindsTheFirstGridTimeLikeTheLiteralLoop)
 {
     auto risk = [](double tau) { return 1 - std::exp(-0.8 * tau); };
     // Step then evaluate: the first grid time reaching the risk.
-    EXPECT_EQ(CriticalTimeSearch::Find(0.1L, Report::ReachedTime, 0.0, risk), 0.1);
+    EXPECT_EQ(CriticalTimeSearch::Find(0.1L, Report::ReachedTime, 0.0, risk, NeverFalls), 0.1);
     // Evaluate then step: one step past the first grid time; r(0) = 0 reaches a risk of 0.
-    EXPECT_EQ(CriticalTimeSearch::Find(0.001L, Report::NextTime, 0.0, risk), 0.001);
+    EXPECT_EQ(CriticalTimeSearch::Find(0.001L, Report::NextTime, 0.0, risk, NeverFalls), 0.001);
     // Unreachable risks end after the step budget.
-    EXPECT_FALSE(CriticalTimeSearch::Find(0.1L, Report::ReachedTime, 1.5, risk, 200000).has_value());
+    EXPECT_FALSE(CriticalTimeSearch::Find(0.1L, Report::ReachedTime, 1.5, risk, NeverFalls, 200000).has_value());
     EXPECT_FALSE(CriticalTimeSearch::FindStepByStep(0.1L, Report::ReachedTime, 1.5, risk, 200000).has_value());
 }
 
@@ -94,7 +98,7 @@ TEST(CriticalTimeSearch, EqualsTheLiteralLoopOnRandomMonotoneRisks)
         for (Report report : {Report::ReachedTime, Report::NextTime}) {
             const long double step = report == Report::ReachedTime ? 0.1L : 0.001L;
             const long long budget = 400000;
-            const auto fast = CriticalTimeSearch::Find(step, report, p, risk, budget);
+            const auto fast = CriticalTimeSearch::Find(step, report, p, risk, NeverFalls, budget);
             const auto literal = CriticalTimeSearch::FindStepByStep(step, report, p, risk, budget);
             ASSERT_EQ(fast.has_value(), literal.has_value()) << lambda << " " << p;
             if (fast)
@@ -112,9 +116,9 @@ TEST(CriticalTimeSearch, RaisesAFaultWhereTheLiteralLoopMeetsIt)
         return tau / 6;
     };
     for (Report report : {Report::ReachedTime, Report::NextTime}) {
-        EXPECT_EQ(CriticalTimeSearch::Find(0.1L, report, 0.5, growing),
+        EXPECT_EQ(CriticalTimeSearch::Find(0.1L, report, 0.5, growing, NeverFalls),
                   CriticalTimeSearch::FindStepByStep(0.1L, report, 0.5, growing));
-        EXPECT_THROW(CriticalTimeSearch::Find(0.1L, report, 0.9, growing), EOverflow);
+        EXPECT_THROW(CriticalTimeSearch::Find(0.1L, report, 0.9, growing, NeverFalls), EOverflow);
         EXPECT_THROW(CriticalTimeSearch::FindStepByStep(0.1L, report, 0.9, growing), EOverflow);
     }
     // A fault at time 0 ends the evaluate-first loop at once, whatever follows.
@@ -123,8 +127,50 @@ TEST(CriticalTimeSearch, RaisesAFaultWhereTheLiteralLoopMeetsIt)
             throw EZeroDivide();
         return 0.0;
     };
-    EXPECT_THROW(CriticalTimeSearch::Find(0.001L, Report::NextTime, 0.5, faultsAtZero), EZeroDivide);
-    EXPECT_FALSE(CriticalTimeSearch::Find(0.1L, Report::ReachedTime, 0.5, faultsAtZero, 1000).has_value());
+    EXPECT_THROW(CriticalTimeSearch::Find(0.001L, Report::NextTime, 0.5, faultsAtZero, NeverFalls), EZeroDivide);
+    EXPECT_FALSE(CriticalTimeSearch::Find(0.1L, Report::ReachedTime, 0.5, faultsAtZero, NeverFalls, 1000).has_value());
+}
+
+// The end of a search as text: the time to the last bit, "none", or the fault that ended it (kept
+// out of the loops: GCC 12 mishandles a std::optional assigned in a try block there).
+std::string searchOutcome(const std::function<std::optional<double>()>& search)
+{
+    try {
+        const std::optional<double> time = search();
+        if (!time)
+            return "none";
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", *time);
+        return text;
+    } catch (const EMathError& error) {
+        return std::string("fault: ") + error.what();
+    }
+}
+
+TEST(CriticalTimeSearch, ARiskThatMayFallIsSearchedLikeTheLiteralLoop)
+{
+    // Rises to 1/e at tau = 1 and falls back; a bisection over the grid only sees the low tail.
+    auto hump = [](double tau) { return double(tau * Exp(-static_cast<long double>(tau))); };
+    // Falls back and faults from tau = 5 on, past everything the hump reaches.
+    auto faultsLater = [&](double tau) { return tau < 5 ? hump(tau) : double(Divide(1, 0)); };
+    const struct {
+        std::function<double(double)> risk;
+        double p;
+    } cases[] = {{hump, 0.3}, {hump, 0.36}, {hump, 0.37}, {faultsLater, 0.3}, {faultsLater, 0.37}};
+    for (const auto& c : cases) {
+        for (Report report : {Report::ReachedTime, Report::NextTime}) {
+            const long double step = report == Report::ReachedTime ? 0.1L : 0.001L;
+            const long long budget = 300000;
+            const std::string literal =
+                searchOutcome([&] { return CriticalTimeSearch::FindStepByStep(step, report, c.p, c.risk, budget); });
+            const std::string found = searchOutcome([&] {
+                return CriticalTimeSearch::Find(step, report, c.p, c.risk, CriticalTimeSearch::Risk::MayFall, budget);
+            });
+            EXPECT_EQ(found, literal) << c.p;
+        }
+    }
+    // The bisection, told wrongly that the hump never falls, misses it: the case is a real one.
+    EXPECT_FALSE(CriticalTimeSearch::Find(0.1L, Report::ReachedTime, 0.3, hump, NeverFalls, 300000).has_value());
 }
 
 TEST(CriticalTimeSearch, EndsWithinTheStepBudgetQuickly)
@@ -134,7 +180,7 @@ TEST(CriticalTimeSearch, EndsWithinTheStepBudgetQuickly)
         ++evaluations;
         return 0.0;
     };
-    EXPECT_FALSE(CriticalTimeSearch::Find(0.1L, Report::ReachedTime, 0.5, risk).has_value());
+    EXPECT_FALSE(CriticalTimeSearch::Find(0.1L, Report::ReachedTime, 0.5, risk, NeverFalls).has_value());
     EXPECT_LT(evaluations, 100);
 }
 

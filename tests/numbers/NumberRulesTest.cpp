@@ -181,6 +181,7 @@ TEST(Divide, TellsZeroDivisionFromInvalid)
     EXPECT_STREQ(EZeroDivide().what(), "Floating point division by zero");
     EXPECT_STREQ(EInvalidOp().what(), "Invalid floating point operation");
     EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
+    EXPECT_EQ(EZeroDivide().message(), "Floating point division by zero");
 }
 
 }  // namespace
@@ -197,6 +198,24 @@ TEST(StrToFloat, SurvivesHugeAndStrangeTexts)
     EXPECT_THROW(StrToFloat(QString::fromUtf8("2,5€")), EConvertError);
     EXPECT_THROW(StrToInt(QString(10000, QLatin1Char('1'))), EConvertError);
     EXPECT_THROW(StrToInt(QString("1") + QChar(0)), EConvertError);
+}
+
+TEST(ConversionErrors, KeepTheWholeTextPastANul)
+{
+    const QString integer = QString("3") + QChar(0);
+    const QString real = QString("1") + QChar(0) + QString::fromUtf8("2€");
+    try {
+        StrToInt(integer);
+        ADD_FAILURE() << "accepted a NUL";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.message(), "'" + integer + "' is not a valid integer value");
+    }
+    try {
+        StrToFloat(real);
+        ADD_FAILURE() << "accepted a NUL";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.message(), "'" + real + "' is not a valid floating point value");
+    }
 }
 
 TEST(FloatToStr, ReadsBackToFifteenSignificantDigits)

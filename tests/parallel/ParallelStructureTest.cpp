@@ -129,6 +129,19 @@ TEST(ParallelStructure, CriticalTimeEqualsTheStepByStepLoop)
     EXPECT_GT(reached, 600);
 }
 
+TEST(ParallelStructure, ARiskThatFallsAgainGivesTheFirstTimeTheLoopReaches)
+{
+    // A kind counted negatively: (1 - e^(-t))^2 / (1 - e^(-0,1 t)) rises to about 4,2 near t = 1
+    // and falls back towards 1, so most grid times lie where it is below what it reached early.
+    System system{2, 2, 1.0L, {{}, {0.0, 1.0}, {0.0, 0.1}}, {0.0, 2.0, -1.0}};
+    const ParallelStructure structure = system.structure();
+    for (double p : {0.95, 1.2, 3.0, 4.0}) {
+        const std::optional<double> expected = system.literalCriticalTime(1, p, 1000);
+        ASSERT_TRUE(expected.has_value()) << p;
+        EXPECT_EQ(structure.CriticalTime(1, p), expected) << p;
+    }
+}
+
 TEST(ParallelStructure, CriticalTimeKeepsTheAccumulatedRoundingOfTheGrid)
 {
     // One kind, one element, lambda = 0,01: the risk 1 - exp(-0,01 tau) passes p at tau = 123,45,

@@ -391,4 +391,18 @@ TEST_F(ParallelWindowTest, ACriticalStateBelowZeroIsRefusedWhenTheRiskStepRuns)
     EXPECT_EQ(window.text("KritCas"), "3,1");
 }
 
+TEST_F(ParallelWindowTest, PowerFormTakesAAndBAsTheDoublesTheWindowKeeps)
+{
+    // a^(s - b) with a kept as a double; with a held extended these element times end in
+    // ...861, ...208 and ...837.
+    window.tick("VolbaIntenzit");
+    typeExample({{"PocetPrvku", "6"}, {"PocetDruhu", "3"}, {"u", "41"}});
+    layOut();
+    window.typeRows("tabulka", {{"1", "1,0731"}, {"2", "1,1117"}, {"3", "1,0503"}});
+    EXPECT_EQ(compute(), QStringList());
+    EXPECT_EQ(window.cell("MTab", 1, 1), "1,1452095917986");
+    EXPECT_EQ(window.cell("MTab", 3, 1), "0,994499541184206");
+    EXPECT_EQ(window.cell("MTab", 1, 2), "6,94336177000834");
+}
+
 }  // namespace

@@ -142,6 +142,29 @@ TEST_F(ParallelSeriesWindow, RiskGridAndCriticalTimeOfTheCriticalState)
     }
 }
 
+TEST_F(ParallelSeriesWindow, ARiskThatFallsAgainGivesTheFirstTimeTheLoopReaches)
+{
+    // Kind 2 counted -1 times after the layout: the risk rises to about 0,705, falls below 0 and
+    // faults only near 9, so the first grid time reaching 0,5 lies far below where a bisection looks.
+    SystemInputs in;
+    in.subsystems = "4";
+    in.elements = "10";
+    in.operation = "1";
+    in.kinds = "2";
+    in.kindRows = {{"3", "1"}, {"1", "1"}};
+    in.intensityRows = {{"1", "1"}, {"4", "10"}};
+    layOut(in);
+    driver->typeCell("tabulkaRady", 1, 2, "-1");
+    driver->type("PocetPodsystemu", "2");
+    const QStringList boxes = compute();
+    EXPECT_FALSE(boxes.contains("Floating point division by zero.")) << boxes.join(" | ").toStdString();
+    EXPECT_FALSE(lastWasError());
+    const ParallelSeriesSystem system = window->CurrentSystem();
+    EXPECT_FALSE(system.RiskNeverFalls(1));
+    EXPECT_EQ(CriticalTimeStepByStep(system, 1, 0.5), "0,235");
+    EXPECT_EQ(driver->text("KritCas"), "0,235");
+}
+
 TEST_F(ParallelSeriesWindow, CriticalTimeMatchesTheStepByStepSearchOnRandomSystems)
 {
     std::mt19937 random(20240605);
@@ -260,6 +283,21 @@ TEST_F(ParallelSeriesWindow, CriticalTimeSearchOfTheLargestTablesEndsWithinASeco
     ASSERT_FALSE(driver->lastBoxes().isEmpty());
     EXPECT_EQ(driver->lastBoxes().back().text, "Kritický čas nebyl nalezen, povolené riziko nebylo dosaženo!");
     EXPECT_EQ(driver->cell("FunkceRizika", 1, 0).count("(1-exp(-"), 1000);
+}
+
+TEST_F(ParallelSeriesWindow, PowerFormTakesAAndBAsTheDoublesTheWindowKeeps)
+{
+    // a^(c - b) with a kept as a double; with a held extended these element times end in
+    // ...861, ...7881 and ...837.
+    SystemInputs in;
+    in.states = "41";
+    in.elements = "3";
+    in.powerForm = true;
+    in.intensityRows = {{"1,0731", "", "2"}, {"1,1117", "", "1"}};
+    EXPECT_EQ(run(in), QStringList());
+    EXPECT_EQ(driver->cell("MTab", 1, 1), "1,1452095917986");
+    EXPECT_EQ(driver->cell("MTab", 4, 1), "0,926753835788096");
+    EXPECT_EQ(driver->cell("MTab", 1, 2), "6,94336177000834");
 }
 
 }  // namespace

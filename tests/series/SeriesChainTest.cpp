@@ -257,4 +257,15 @@ TEST_F(SeriesWindow, TheLargestTableComputesEveryStateOfEveryKind)
     EXPECT_EQ(driver->text("KritCas"), "0,1054");
 }
 
+TEST_F(SeriesChain, PowerFormTakesAAndBAsTheDoublesTheWindowKeeps)
+{
+    // a^(s - b) with a kept as a double: a = 1,0731 held extended would end the element time of
+    // kind 1 in state 1 in ...861.
+    layOutPowerExample({{"PocetPrvku", "6"}, {"PocetDruhu", "3"}, {"u", "41"}});
+    driver->typeRows("tabulka", {{"1", "1,0731"}, {"2", "1,1117"}, {"3", "1,0503"}});
+    EXPECT_EQ(driver->cell("tabulka", 3, 1), "41");
+    EXPECT_EQ(driver->press("Button3"), QStringList());
+    EXPECT_EQ(driver->cell("MTab", 1, 1), "1,1452095917986");
+}
+
 }  // namespace

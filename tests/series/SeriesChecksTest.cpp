@@ -132,12 +132,39 @@ TEST_F(SeriesChecks, StatesPastTheLargestTableAreRefusedWhenTheChainWouldSizeByT
     EXPECT_TRUE(curvesEmpty());
 }
 
-TEST_F(SeriesChecks, ANegativeNumberOfKindsAfterTheLayoutIsRefusedAsATableSize)
+TEST_F(SeriesChecks, NegativeNumbersOfKindsAreLeftToTheChecksDownToMinusOne)
 {
-    layOutExample();
-    driver->type("PocetDruhu", "-1");
-    EXPECT_EQ(driver->press("Button3"), QStringList{Msg::TableTooLarge});
-    EXPECT_FALSE(driver->visible("Rn"));
+    // The layout refuses any count below 1 by its own check, before it sizes a table.
+    for (const char* kinds : {"-1", "-2"}) {
+        reopen();
+        typeFields(exampleFields());
+        driver->type("PocetDruhu", kinds);
+        EXPECT_EQ(driver->press("Button2"), QStringList{Msg::KindsNotPositive}) << kinds;
+        EXPECT_FALSE(driver->visible("Tab2"));
+    }
+
+    // Changed after the layout: -1 kinds give the arrays of the kinds no entries at all, and
+    // the computation's checks decide; only a count below that would size an array negatively.
+    const struct {
+        const char* kinds;
+        const char* elements;
+        QString box;
+    } cases[] = {
+        {"-1", "10", Msg::CountsDisagree},
+        {"-1", "0", "Počet druhů musí být nezáporný!"},
+        {"-2", "10", Msg::TableTooLarge},
+        {"-2", "0", Msg::TableTooLarge},
+    };
+    for (const auto& c : cases) {
+        reopen();
+        layOutExample();
+        driver->type("PocetDruhu", c.kinds);
+        driver->type("PocetPrvku", c.elements);
+        EXPECT_EQ(driver->press("Button3"), QStringList{c.box}) << c.kinds << " " << c.elements;
+        EXPECT_FALSE(lastBoxCritical());
+        EXPECT_FALSE(driver->visible("Rn"));
+        EXPECT_TRUE(window->State().IntensitiesReady);
+    }
 }
 
 }  // namespace

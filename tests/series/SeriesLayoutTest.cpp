@@ -272,6 +272,16 @@ TEST_F(SeriesLayout, ClearingHasNoChecksOfItsOwn)
     EXPECT_EQ(driver->cell("Tab2", 1, 1), "0,1");
 }
 
+TEST_F(SeriesLayout, ClearingRepeatsAnUnreadableTextWholeEvenPastANul)
+{
+    layOutExample();
+    const QString typed = QString("3") + QChar(0);
+    driver->type("u", typed);
+    EXPECT_EQ(driver->press("Button4"), QStringList{"'" + typed + "' is not a valid integer value."});
+    EXPECT_TRUE(lastBoxCritical());
+    EXPECT_EQ(driver->cell("Tab2", 1, 1), "0,1");
+}
+
 TEST_F(SeriesLayout, BackAndTheCloseBoxOnlyHideTheWindow)
 {
     layOutExample();

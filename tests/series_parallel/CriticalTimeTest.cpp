@@ -45,6 +45,15 @@ std::string outcomeOf(const std::function<std::optional<double>()>& search)
     }
 }
 
+// The window's search: the product of the critical state says whether it can fall.
+std::optional<double> searchOf(double p, const KindProduct& product,
+                               long long maxSteps = CriticalTimeSearch::kMaxSteps)
+{
+    const auto monotone =
+        product.NeverFalls(1) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
+    return CriticalTimeOf(p, [&](double tau) { return product.at(1, tau); }, monotone, maxSteps);
+}
+
 std::optional<double> literalLoop(double p, const KindProduct& product, long long maxSteps)
 {
     return CriticalTimeSearch::FindStepByStep(0.001L, Report::NextTime, p,
@@ -77,7 +86,7 @@ TEST(SeriesParallelCriticalTime, EqualsTheLiteralLoopOnRandomSystems)
         if (trial % 10 == 5)
             p = 1e-9;
         const long long maxSteps = trial % 7 == 0 ? 300 : 60000;
-        const std::optional<double> fast = CriticalTimeOf(p, [&](double tau) { return product.at(1, tau); }, maxSteps);
+        const std::optional<double> fast = searchOf(p, product, maxSteps);
         const std::optional<double> literal = literalLoop(p, product, maxSteps);
         ASSERT_EQ(fast.has_value(), literal.has_value()) << "trial " << trial;
         if (literal) {
@@ -99,7 +108,7 @@ TEST(SeriesParallelCriticalTime, AHundredMillionStepsOfTheLargestSystemTakeUnder
     const RealArray exponents(kinds + 1, 1.0);
     const KindProduct product = riskOf(rates, exponents);
     const auto start = std::chrono::steady_clock::now();
-    const std::optional<double> result = CriticalTimeOf(0.5, [&](double tau) { return product.at(1, tau); });
+    const std::optional<double> result = searchOf(0.5, product);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_FALSE(result.has_value());
     EXPECT_LT(seconds, 1.0);
@@ -108,7 +117,7 @@ TEST(SeriesParallelCriticalTime, AHundredMillionStepsOfTheLargestSystemTakeUnder
     // (1 - e^(-0,00001τ))^0,001 is 1 - e^(-0,00001τ).
     const KindProduct late = riskOf(std::vector<double>(kinds, 1e-5), RealArray(kinds + 1, 0.001));
     const double p = late.at(1, 99999.0);
-    const std::optional<double> time = CriticalTimeOf(p, [&](double tau) { return late.at(1, tau); });
+    const std::optional<double> time = searchOf(p, late);
     ASSERT_TRUE(time.has_value());
     EXPECT_NEAR(*time, 99999.001, 0.01);
 }
@@ -117,25 +126,37 @@ TEST(SeriesParallelCriticalTime, NegativeRowIntensitiesEndWhereTheLoopEnds)
 {
     // A negative element count can make a row intensity negative: the base 1 - e^(|Λ|τ) is then
     // negative and grows without bound. With an even exponent the risk still grows past p; with
-    // an odd one it stays negative until the power overflows, which ends the loop with the fault.
+    // an odd one it is negative and falls until the power overflows, which ends the loop with
+    // the fault; an exponent that is not whole faults at the first time after 0.
     const struct {
-        double rate, exponent, p;
+        std::vector<double> rates;
+        RealArray exponents;
+        double p;
+        bool falls;
     } cases[] = {
-        {-2.0, 2.0, 0.5}, {-0.5, 4.0, 0.9}, {-30.0, 1.0, 0.5}, {-30.0, 3.0, 0.2}, {-30.0, 2.5, 0.3},
+        {{-2.0}, {0.0, 2.0}, 0.5, false},
+        {{-0.5}, {0.0, 4.0}, 0.9, false},
+        {{-30.0}, {0.0, 1.0}, 0.5, true},
+        {{-30.0}, {0.0, 3.0}, 0.2, true},
+        {{-30.0}, {0.0, 2.5}, 0.3, false},
+        {{-1.0, 0.5}, {0.0, 1.0, 2.0}, 0.5, true},
+        {{-1.0, 0.5}, {0.0, 1.0, 2.0}, -0.5, true},
+        {{-1.0, -3.0}, {0.0, 1.0, 3.0}, 0.7, false},
+        {{-1.0, -3.0, -2.0}, {0.0, 1.0, 3.0, 5.0}, 0.7, true},
     };
     for (const auto& c : cases) {
-        const KindProduct product = riskOf({c.rate}, {0.0, c.exponent});
-        const std::string fast =
-            outcomeOf([&] { return CriticalTimeOf(c.p, [&](double tau) { return product.at(1, tau); }); });
+        const KindProduct product = riskOf(c.rates, c.exponents);
+        EXPECT_EQ(product.NeverFalls(1), !c.falls) << c.rates[0] << " " << c.p;
+        const std::string fast = outcomeOf([&] { return searchOf(c.p, product); });
         const std::string literal = outcomeOf([&] { return literalLoop(c.p, product, CriticalTimeSearch::kMaxSteps); });
-        EXPECT_EQ(fast, literal) << c.rate << " " << c.exponent;
+        EXPECT_EQ(fast, literal) << c.rates[0] << " " << c.p;
     }
 }
 
 TEST(SeriesParallelCriticalTime, ANegativeExponentFaultsAtTheFirstEvaluation)
 {
     const KindProduct product = riskOf({0.5}, {0.0, -1.0});
-    EXPECT_THROW(CriticalTimeOf(2.0, [&](double tau) { return product.at(1, tau); }), EZeroDivide);
+    EXPECT_THROW(searchOf(2.0, product), EZeroDivide);
     EXPECT_THROW(literalLoop(2.0, product, 1000), EZeroDivide);
 }
 

@@ -261,4 +261,22 @@ TEST_F(SeriesParallelTest, SystemSojournTimesEqualTheLiteralLoopOverSpolFce)
     }
 }
 
+TEST_F(SeriesParallelTest, PowerFormTakesAAndBAsTheDoublesTheWindowKeeps)
+{
+    // The grids show these intensities rounded, so the intensities themselves are compared: a
+    // held extended gives another last bit of 1,0731^-40 than a kept as a double.
+    System system;
+    system.parameters.states = "41";
+    system.parameters.elements = "3";
+    system.rowKinds = {{"3", "2"}};
+    system.powerForm = true;
+    system.intensities = {{"1,0731", "41", "2"}, {"1,1117", "41", "1"}};
+    EXPECT_EQ(compute(system), QStringList());
+    const long double typed = StrToFloat("1,0731");
+    const double kept = Store(Power(Store(typed), -40.0));
+    ASSERT_NE(kept, Store(Power(typed, -40.0)));  // the case tells the two apart
+    EXPECT_EQ(window->Intensities[1][1], kept);
+    EXPECT_EQ(driver->cell("MTab", 1, 1), "1,1452");
+}
+
 }  // namespace
