@@ -8,7 +8,7 @@
 #include "numbers/NumberRules.h"
 #include "numbers/PlotPass.h"
 #include "numbers/Trapezoid.h"
-#include "parallel_series/ParallelSeriesSystem.h"
+#include "parallel_series/ParallelSeriesFormulas.h"
 #include "parallel_series/TForm5.h"
 
 #include <QApplication>
@@ -103,7 +103,7 @@ void RunChain(benchmark::State& state, const Shape& shape, bool smallCase)
         window->Button5Click();
     }
     state.counters["boxes"] = answerer.boxes;
-    state.counters["flag_cleared"] = window->Unit5.IntensitiesReady ? 0 : 1;
+    state.counters["flag_cleared"] = window->State().IntensitiesReady ? 0 : 1;
 }
 
 // The exp and Power evaluations of R(t, c) for the given states, without the rest of the work.

@@ -9,7 +9,7 @@
 // intensity equals that of i* exactly; the grid's value takes them in state 1, the curve in the
 // plotted state.
 #include "parallel_series/LimitCase.h"
-#include "parallel_series/ParallelSeriesSystem.h"
+#include "parallel_series/ParallelSeriesFormulas.h"
 
 #include <vector>
 

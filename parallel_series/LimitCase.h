@@ -1,7 +1,7 @@
 #pragma once
 // One of the two limit reliability functions of a large parallel-series system, for every state
 // c = 1 ... U - 1: its formula text, its value, the normalised time and the plotted curve.
-#include "parallel_series/Unit5Data.h"
+#include "numbers/ModuleArrays.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // of state 1, b(c) = 1 / (k^(1/n) Lambda_i*(c)), a(c) = 0 and
 // L(c) = sum_i (Lambda_i(c) / Lambda_i*(c))^n q_i.
 #include "parallel_series/LimitCase.h"
-#include "parallel_series/ParallelSeriesSystem.h"
+#include "parallel_series/ParallelSeriesFormulas.h"
 
 class SmallSeriesLimit : public LimitCase {
 public:

@@ -1,247 +1,150 @@
-// The handlers of the parallel-series window: the two layouts, the clearing of the intensities
-// and the checks of "Počítej" before it runs the computation.
+// The controls of the parallel-series window and where they stand: the inputs on the left, the
+// results on the right from top to bottom, "Zpět" at the bottom right.
 #include "parallel_series/TForm5.h"
 
-#include "toolkit/Bounds.h"
-#include "toolkit/FieldChecks.h"
-#include "toolkit/FieldReaders.h"
-#include "toolkit/Forms.h"
-#include "toolkit/GuardedHandler.h"
-#include "toolkit/ResultTexts.h"
+#include "parallel_series/ParallelSeriesTexts.h"
+#include "toolkit/FormBuilder.h"
 #include "toolkit/StringGrid.h"
-#include "toolkit/TForm6.h"
-#include "numbers/NumberRules.h"
-#include "numbers/PlotPass.h"
-#include "parallel_series/Texts5.h"
 
 #include <QCheckBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
-#include <algorithm>
-
-void TForm5::Button1Click() { hide(); }
-
-void TForm5::Button2Click() { RunGuarded([this] { layOutSubsystemKinds(); }); }
-
-void TForm5::Button3Click() { RunGuarded([this] { layOutIntensityTable(); }); }
-
-void TForm5::Button4Click() { RunGuarded([this] { clearIntensities(); }); }
-
-void TForm5::Button5Click() { RunGuarded([this] { compute(); }); }
-
-void TForm5::layOutSubsystemKinds()
+TForm5::TForm5(QWidget* parent) : QWidget(parent)
 {
-    using namespace Texts5;
-    RequireAll({
-        {IsNumberTest(cas), TimeNotNumber},
-        {IsNumberTest(DobaProvozu), OperationTimeNotNumber},
-        {IsNumberTest(PocetPodsystemu), SubsystemsNotNumber},
-        {IsNumberTest(PocetPrvkuVPodsystemu), ElementsNotNumber},
-        {IsNumberTest(KritStav), CriticalStateNotNumber},
-        {IsNumberTest(u), StatesNotNumber},
-        {IsNumberTest(PovoleneRiziko), PermittedRisk},
-        {IsNumberTest(PocetDruhuPodsystemu), KindsNotNumber},
-        {PositiveTest(PocetDruhuPodsystemu), KindsNotPositive},
-        {PositiveTest(cas), TimeNotPositive},
-        {PositiveTest(u), StatesNotPositive},
-        {PositiveTest(PovoleneRiziko), PermittedRisk},
-        {BelowOneTest(PovoleneRiziko), PermittedRisk},
-        {PositiveTest(KritStav), CriticalStateNotPositive},
-        {PositiveTest(PocetPrvkuVPodsystemu), ElementsNotPositive},
-        {PositiveTest(PocetPodsystemu), SubsystemsNotPositive},
-        {PositiveTest(DobaProvozu), OperationTimeNotPositive},
-    });
-    const int a = kinds();
-    RequireTableSize(0, a);
-    tabulkaRady->setRowCount(a + 1);
-    tabulkaRady->show();
-    tabulkaRady->setCell(0, 0, QStringLiteral("Druh podsystému"));
-    tabulkaRady->setCell(1, 0, QStringLiteral("Počet podsystémů daného druhu"));
-    tabulkaRady->setCell(2, 0, QStringLiteral("Počet druhů prvků v podsystému"));
-    for (int i = 1; i <= a; ++i)
-        tabulkaRady->setCell(0, i, NumberedLabel(i, QStringLiteral("druh podsystému")));
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(ParallelSeriesTexts::WindowTitle);
+    createControls();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(inputLayout());
+    layout->addSpacing(16);
+    layout->addLayout(resultLayout(), 1);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    CentreOnScreen(this);
 }
 
-void TForm5::layOutIntensityTable()
+void TForm5::createControls()
 {
-    Unit5.IntensitiesReady = true;
-    // The element kinds are summed before the cells are checked, so an empty or fractional
-    // count of element kinds fails here with the conversion error.
-    const long long rows = elementRows();
-    const int a = kinds();
-    for (int i = 1; i <= a; ++i)
-        for (int column = 1; column <= 2; ++column)
-            RequireAll({
-                {[=] { return IsNumber(tabulkaRady, column, i); }, Texts5::KindRowNotNumber},
-                {[=] { return RealOf(tabulkaRady, column, i) > 0; }, Texts5::KindRowNotPositive},
-            });
+    StaticText1 = MakeLabel(this, QStringLiteral("StaticText1"), ParallelSeriesTexts::Title);
+    QFont titleFont = StaticText1->font();
+    titleFont.setPointSize(titleFont.pointSize() + 6);
+    titleFont.setBold(true);
+    StaticText1->setFont(titleFont);
+    StaticText2 = MakeLabel(this, QStringLiteral("StaticText2"), ParallelSeriesTexts::ParametersHeading);
+    StaticText3 = MakeLabel(this, QStringLiteral("StaticText3"), ParallelSeriesTexts::PlotHeading);
 
-    StringGrid* table = nullptr;
-    if (VolbaIntenzit->isChecked()) {
-        RequireTableSize(0, rows);  // a, b and the element count: no column per state
-        table = TabIntenzity;
-        TabIntenzity->setRowCount(static_cast<int>(rows) + 1);
-        TabIntenzity->show();
-        Tab2Intenzity->hide();
-        TabIntenzity->setCell(1, 0, QStringLiteral("a"));
-        TabIntenzity->setCell(2, 0, QStringLiteral("b"));
-        TabIntenzity->setCell(3, 0, QStringLiteral("Počet prvků"));
-        for (int r = 1; r <= rows; ++r)
-            TabIntenzity->setCell(2, r, u->text());
-    } else {
-        const int U = states();
-        RequireTableSize(U, rows);
-        table = Tab2Intenzity;
-        Tab2Intenzity->show();
-        TabIntenzity->hide();
-        Tab2Intenzity->setRowCount(static_cast<int>(rows) + 1);
-        Tab2Intenzity->setColCount(U + 1);
-        for (int c = 1; c < U; ++c)
-            Tab2Intenzity->setCell(c, 0, TransitionHeader(c));
-        Tab2Intenzity->setCell(U, 0, QStringLiteral("Počet prvků"));
-    }
-    writeRowLabels(table, QStringLiteral("druh podsystému"));
+    PocetPodsystemu = MakeEdit(this, ParallelSeriesNames::PocetPodsystemu);
+    PocetPrvkuVPodsystemu = MakeEdit(this, ParallelSeriesNames::PocetPrvkuVPodsystemu);
+    u = MakeEdit(this, ParallelSeriesNames::u);
+    cas = MakeEdit(this, ParallelSeriesNames::cas);
+    KritStav = MakeEdit(this, ParallelSeriesNames::KritStav);
+    PovoleneRiziko = MakeEdit(this, ParallelSeriesNames::PovoleneRiziko);
+    DobaProvozu = MakeEdit(this, ParallelSeriesNames::DobaProvozu);
+    PocetDruhuPodsystemu = MakeEdit(this, ParallelSeriesNames::PocetDruhuPodsystemu);
+    MalaSerie = MakeCheckBox(this, ParallelSeriesNames::MalaSerie, ParallelSeriesTexts::SmallCaseBox);
+    VelkaSerie = MakeCheckBox(this, ParallelSeriesNames::VelkaSerie, ParallelSeriesTexts::LargeCaseBox);
+    VolbaIntenzit = MakeCheckBox(this, ParallelSeriesNames::VolbaIntenzit, ParallelSeriesTexts::PowerFormBox);
+    Button2 = MakeButton(this, QStringLiteral("Button2"), ParallelSeriesTexts::KindsButton);
+    tabulkaRady = new StringGrid(this, ParallelSeriesNames::tabulkaRady, 3, 2, 0, true);
+    Button3 = MakeButton(this, QStringLiteral("Button3"), ParallelSeriesTexts::IntensitiesButton);
+    Button4 = MakeButton(this, QStringLiteral("Button4"), ParallelSeriesTexts::ClearButton);
+    TabIntenzity = new StringGrid(this, ParallelSeriesNames::TabIntenzity, 4, 2, 0, true);
+    Tab2Intenzity = new StringGrid(this, ParallelSeriesNames::Tab2Intenzity, 2, 2, 0, true);
+    CasKresli = MakeEdit(this, ParallelSeriesNames::CasKresli);
+    StavKresli = MakeEdit(this, ParallelSeriesNames::StavKresli);
+    Button5 = MakeButton(this, QStringLiteral("Button5"), ParallelSeriesTexts::ComputeButton);
+    Button1 = MakeButton(this, QStringLiteral("Button1"), ParallelSeriesTexts::BackButton);
+
+    Label4 = MakeLabel(this, ParallelSeriesNames::Label4, ParallelSeriesTexts::ReliabilityHeading);
+    Rn = new StringGrid(this, ParallelSeriesNames::Rn, 3, 2, 0, false);
+    Label5 = MakeLabel(this, ParallelSeriesNames::Label5, ParallelSeriesTexts::LimitHeading);
+    LimRn = new StringGrid(this, ParallelSeriesNames::LimRn, 4, 2, 0, false);
+    Label15 = MakeLabel(this, ParallelSeriesNames::Label15, ParallelSeriesTexts::ElementTimesHeading);
+    MTab = new StringGrid(this, ParallelSeriesNames::MTab, 2, 2, 0, true);
+    Label17 = MakeLabel(this, ParallelSeriesNames::Label17, ParallelSeriesTexts::SystemTimesHeading);
+    MSTab = new StringGrid(this, ParallelSeriesNames::MSTab, 2, 2, 0, false);
+    Label19 = MakeLabel(this, ParallelSeriesNames::Label19, ParallelSeriesTexts::RiskHeading);
+    FunkceRizika = new StringGrid(this, ParallelSeriesNames::FunkceRizika, 2, 2, 0, false);
+    Label18 = MakeLabel(this, ParallelSeriesNames::Label18, ParallelSeriesTexts::CriticalTimeHeading);
+    KritCas = MakeEdit(this, ParallelSeriesNames::KritCas);
+
+    for (QWidget* hidden : std::initializer_list<QWidget*>{tabulkaRady, TabIntenzity, Tab2Intenzity, Label4, Rn, Label5,
+                                                           LimRn, Label15, MTab, Label17, MSTab, Label19, FunkceRizika,
+                                                           Label18, KritCas})
+        hidden->hide();
 }
 
-void TForm5::writeRowLabels(StringGrid* grid, const QString& kindLabel)
+namespace {
+
+// A caption with its field, side by side in two cells of a grid row.
+void addField(QGridLayout* grid, int row, int column, QLabel* caption, QLineEdit* field)
 {
-    int row = 0;
-    for (int i = 1; i <= kinds(); ++i)
-        for (int j = 1; j <= elementKinds(i); ++j)
-            grid->setCell(0, ++row, IntToStr(i) + QStringLiteral(".") + QStringLiteral(" ") + kindLabel +
-                                        QStringLiteral(" ") + QStringLiteral("a") + QStringLiteral(" ") +
-                                        NumberedLabel(j, QStringLiteral("druh prvku")));
+    grid->addWidget(caption, row, column);
+    grid->addWidget(field, row, column + 1);
 }
 
-void TForm5::clearIntensities()
+}  // namespace
+
+QLayout* TForm5::inputLayout()
 {
-    const long long rows = elementRows();
-    const int U = states();
-    // The a^(u-b) table is cleared as far as its three data columns reach.
-    TabIntenzity->clearCells(std::min(U, 3), rows);
-    Tab2Intenzity->clearCells(U, rows);
+    auto* column = new QVBoxLayout();
+    column->addWidget(StaticText1, 0, Qt::AlignHCenter);
+    column->addWidget(StaticText2);
+
+    auto* fields = new QGridLayout();
+    addField(fields, 0, 0, MakeLabel(this, QStringLiteral("Label1"), ParallelSeriesTexts::SubsystemsLabel), PocetPodsystemu);
+    addField(fields, 0, 2, MakeLabel(this, QStringLiteral("Label2"), ParallelSeriesTexts::ElementsLabel),
+             PocetPrvkuVPodsystemu);
+    addField(fields, 1, 0, MakeLabel(this, QStringLiteral("Label3"), ParallelSeriesTexts::StatesLabel), u);
+    addField(fields, 1, 2, MakeLabel(this, QStringLiteral("Label6"), ParallelSeriesTexts::TimeLabel), cas);
+    addField(fields, 2, 0, MakeLabel(this, QStringLiteral("Label7"), ParallelSeriesTexts::CriticalLabel), KritStav);
+    addField(fields, 2, 2, MakeLabel(this, QStringLiteral("Label8"), ParallelSeriesTexts::RiskLabel), PovoleneRiziko);
+    addField(fields, 3, 0, MakeLabel(this, QStringLiteral("Label9"), ParallelSeriesTexts::OperationTimeLabel), DobaProvozu);
+    addField(fields, 3, 2, MakeLabel(this, QStringLiteral("Label10"), ParallelSeriesTexts::KindsLabel),
+             PocetDruhuPodsystemu);
+    column->addLayout(fields);
+
+    column->addWidget(MalaSerie);
+    column->addWidget(VelkaSerie);
+    column->addWidget(VolbaIntenzit);
+    column->addWidget(Button2, 0, Qt::AlignLeft);
+    column->addWidget(tabulkaRady);
+    auto* intensityButtons = new QHBoxLayout();
+    intensityButtons->addWidget(Button3);
+    intensityButtons->addWidget(Button4);
+    intensityButtons->addStretch();
+    column->addLayout(intensityButtons);
+    // The two intensity tables share one place: only one of them is shown at a time.
+    column->addWidget(TabIntenzity);
+    column->addWidget(Tab2Intenzity);
+    column->addStretch();
+
+    column->addWidget(StaticText3);
+    auto* plot = new QGridLayout();
+    addField(plot, 0, 0, MakeLabel(this, QStringLiteral("Label11"), ParallelSeriesTexts::RangeLabel), CasKresli);
+    addField(plot, 0, 2, MakeLabel(this, QStringLiteral("Label12"), ParallelSeriesTexts::PlotStateLabel), StavKresli);
+    column->addLayout(plot);
+    column->addWidget(Button5, 0, Qt::AlignLeft);
+    return column;
 }
 
-void TForm5::compute()
+QLayout* TForm5::resultLayout()
 {
-    Form6->ClearCurves();
-    requireLimitCase();
-    const long long rows = elementRows();
-    requirePlotInputs();
-    requireIntensityNumbers(rows);
-    if (!Unit5.IntensitiesReady)
-        Refuse(Texts5::IntensitiesNotReady);
-    requireIntensitiesPositive(rows);
-    requireComputableSizes(rows);
-
-    const double t = Store(RealOf(cas));
-    SpocitejQ();
-    SpocitejP();
-    VytvorIntenzity();
-    LimitniSpolehlivostniFunkce(t);
-    StredniDobaPrvku();
-    StredniDobaSystemu();
-    SpolehlivostniFunkce(t);
-    Riziko();
-    Kresli();
-    Unit5.IntensitiesReady = false;
-}
-
-void TForm5::requireLimitCase()
-{
-    RequireAll({{[this] { return MalaSerie->isChecked() != VelkaSerie->isChecked(); }, Texts5::NoLimitCase}});
-}
-
-void TForm5::requirePlotInputs()
-{
-    RequireAll({
-        {IsNumberTest(CasKresli), Texts5::RangeNotNumber},
-        {PositiveTest(CasKresli), Texts5::RangeNotPositive},
-    });
-    // The finest curves step by 0.01.
-    RequirePlotSize(RealOf(CasKresli), 0.01L);
-    RequireAll({
-        {IsNumberTest(StavKresli), Texts5::PlotStateNotNumber},
-        {[this] {
-             const long double state = RealOf(StavKresli);
-             return state > 0 && state < states();
-         },
-         Texts5::PlotStateOutside},
-    });
-}
-
-// The cells "Počítej" reads from the intensity table that VolbaIntenzit chooses, row by row and
-// left to right: a, b and the element count, or every intensity and the element count.
-void TForm5::forEachIntensityCell(long long rows, const std::function<void(StringGrid*, int, int)>& visit)
-{
-    const bool powerForm = VolbaIntenzit->isChecked();
-    StringGrid* table = powerForm ? TabIntenzity : Tab2Intenzity;
-    const int lastColumn = powerForm ? 3 : states();
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= lastColumn; ++c)
-            visit(table, c, r);
-}
-
-void TForm5::requireIntensityNumbers(long long rows)
-{
-    forEachIntensityCell(rows, [](StringGrid* table, int c, int r) {
-        if (!IsNumber(table, c, r))
-            Refuse(Texts5::IntensityNotNumber);
-    });
-}
-
-void TForm5::requireIntensitiesPositive(long long rows)
-{
-    const bool powerForm = VolbaIntenzit->isChecked();
-    forEachIntensityCell(rows, [powerForm](StringGrid* table, int c, int r) {
-        // In the form a^(u-b) only a must be positive.
-        if ((!powerForm || c == 1) && !(RealOf(table, c, r) > 0))
-            Refuse(Texts5::IntensityNotPositive);
-    });
-}
-
-// The counts may have been changed since the layout. With no kinds at all there is nothing to
-// compute; past the largest table, or with a negative count, the arrays cannot be sized.
-void TForm5::requireComputableSizes(long long rows)
-{
-    const int a = kinds();
-    if (a == 0)
-        Refuse(Texts5::KindsNotPositive);
-    RequireTableSize(states(), a);
-    RequireTableSize(states(), rows);
-    for (int i = 1; i <= a; ++i)
-        RequireTableSize(0, elementKinds(i));
-}
-
-int TForm5::kinds() const { return IntOf(PocetDruhuPodsystemu); }
-
-int TForm5::states() const { return IntOf(u); }
-
-int TForm5::subsystems() const { return IntOf(PocetPodsystemu); }
-
-int TForm5::elements() const { return IntOf(PocetPrvkuVPodsystemu); }
-
-int TForm5::elementKinds(int kind) const { return IntOf(tabulkaRady, 2, kind); }
-
-long long TForm5::elementRows() const
-{
-    long long rows = 0;
-    const int a = kinds();
-    for (int i = 1; i <= a; ++i)
-        rows += elementKinds(i);
-    return rows;
-}
-
-int TForm5::elementCountOfRow(int row) const
-{
-    if (VolbaIntenzit->isChecked())
-        return IntOf(TabIntenzity, 3, row);
-    return IntOf(Tab2Intenzity, states(), row);
-}
-
-double TForm5::plotRange() const { return static_cast<double>(RealOf(CasKresli)); }
-
-void TForm5::plotCurve(int series, long double step, const std::function<double(double)>& value)
-{
-    PlotPass(step, plotRange(), [&](double x) { Form6->AddPoint(series, x, value(x)); });
+    auto* column = new QVBoxLayout();
+    for (QWidget* result : std::initializer_list<QWidget*>{Label4, Rn, Label5, LimRn, Label15, MTab, Label17, MSTab,
+                                                           Label19, FunkceRizika, Label18, KritCas})
+        column->addWidget(result);
+    column->addStretch();
+    column->addWidget(Button1, 0, Qt::AlignRight);
+    return column;
 }

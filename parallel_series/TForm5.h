@@ -2,10 +2,10 @@
 // The parallel-series window: k subsystems in series, each of n elements in parallel, the
 // subsystems in a kinds and the elements of each kind in element kinds of their own.
 //
-// The user lays out the table of subsystem kinds, then the intensity table, and computes.
-// "Počítej" checks its inputs and runs the published steps in their order; each step reads
-// the fields and cells it needs when it runs.
-#include "parallel_series/Unit5Data.h"
+// The user lays out the table of subsystem kinds, then the intensity table, and computes. The
+// window holds the controls and their layout; what the buttons and steps compute is the
+// parallel-series engine's, run over the window's widgets (TForm5Handlers.cpp).
+#include "parallel_series/ParallelSeriesEngine.h"
 
 #include <QWidget>
 
@@ -13,10 +13,10 @@
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class StringGrid;
-class ParallelSeriesSystem;
 
 class TForm5 : public QWidget {
     Q_OBJECT
@@ -45,7 +45,8 @@ public:
     // The system the module arrays describe, with the counts read from the fields now.
     ParallelSeriesSystem CurrentSystem() const;
 
-    Unit5Data Unit5;
+    // The parallel-series module, kept by the window for as long as it lives.
+    const ParallelSeriesState& State() const { return state_; }
 
     QLabel* StaticText1;
     QLabel* StaticText2;
@@ -89,26 +90,9 @@ private:
     QLayout* inputLayout();
     QLayout* resultLayout();
 
-    void layOutSubsystemKinds();
-    void layOutIntensityTable();
-    void clearIntensities();
-    void compute();
+    // Runs one engine operation over this window's widgets.
+    void run(const std::function<void(ParallelSeriesEngine&)>& operation);
+    void run(void (ParallelSeriesEngine::*operation)());
 
-    void requireLimitCase();
-    void requirePlotInputs();
-    void requireIntensityNumbers(long long rows);
-    void requireIntensitiesPositive(long long rows);
-    void requireComputableSizes(long long rows);
-    void forEachIntensityCell(long long rows, const std::function<void(StringGrid*, int column, int row)>& visit);
-
-    int kinds() const;         // a
-    int states() const;        // U
-    int subsystems() const;    // k
-    int elements() const;      // n
-    int elementKinds(int kind) const;  // m_i
-    long long elementRows() const;     // N = m_1 + ... + m_a
-    int elementCountOfRow(int row) const;
-    double plotRange() const;
-    void plotCurve(int series, long double step, const std::function<double(double x)>& value);
-    void writeRowLabels(StringGrid* grid, const QString& kindLabel);
+    ParallelSeriesState state_;
 };

@@ -116,7 +116,7 @@ TEST_F(ParallelSeriesWindow, SumWarningsLetTheComputationGoOn)
         EXPECT_TRUE(driver->visible(grid)) << grid;
     // The fractions stay as computed: 2 of 4 subsystems and 1 of 3 elements.
     EXPECT_EQ(driver->cell("Rn", 1, 2), "[1-(1-exp(-0,5*t))^1(1-exp(-0,25*t))^1]^2[1-(1-exp(-0,4*t))^2]^1");
-    EXPECT_FALSE(window->Unit5.IntensitiesReady);
+    EXPECT_FALSE(window->State().IntensitiesReady);
 
     in.subsystems = "3";
     in.intensityRows = {{"0,5", "1"}, {"0,25", "2"}, {"0,4", "3"}};
@@ -164,7 +164,7 @@ TEST_F(ParallelSeriesWindow, FailuresInsideTheComputationEndItWhereTheyHappen)
             EXPECT_TRUE(driver->visible(grid)) << c.box.toStdString() << ' ' << grid.toStdString();
         for (const QString& grid : c.hidden)
             EXPECT_FALSE(driver->visible(grid)) << c.box.toStdString() << ' ' << grid.toStdString();
-        EXPECT_TRUE(window->Unit5.IntensitiesReady);
+        EXPECT_TRUE(window->State().IntensitiesReady);
     }
 }
 

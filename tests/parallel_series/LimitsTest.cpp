@@ -262,7 +262,7 @@ TEST_F(ParallelSeriesLimits, InputsPastTheLimitsEndThePressWithAMessageAFaultOrR
         TypeCells(*driver, c.cells);
 
         ExpectPressOutcome(*driver, "Button5", c.boxes, c.endsInError, kChainGrids, c.gridsShown, c.shown);
-        EXPECT_EQ(window->Unit5.IntensitiesReady, !c.chainEnded);
+        EXPECT_EQ(window->State().IntensitiesReady, !c.chainEnded);
         // The reliability curve is drawn by a chain that got past the reliability step.
         EXPECT_EQ(WindowDriver::points("Series1").size(), c.gridsShown >= 4 ? 100 : 0);
     }
@@ -304,7 +304,7 @@ TEST_F(ParallelSeriesLimits, APermittedRiskOfOneEndsWhereTheLiteralLoopEnds)
     const std::optional<double> literal = LiteralCriticalTime(0.001L, true, 1.0, 100000000, 0.0, FixtureRisk);
     ASSERT_TRUE(literal.has_value());
     EXPECT_EQ(driver->text("KritCas"), CriticalTimeText(*literal));
-    EXPECT_FALSE(window->Unit5.IntensitiesReady);
+    EXPECT_FALSE(window->State().IntensitiesReady);
 }
 
 // One subsystem of one element: the risk at τ is 1 − exp(−λ·τ), and 0,5 is reached near ln 2 / λ.
@@ -343,7 +343,7 @@ TEST_F(ParallelSeriesLimits, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
         }
         EXPECT_EQ(driver->visible("KritCas"), c.found);
         EXPECT_EQ(WindowDriver::points("Series3").size(), 10);
-        EXPECT_FALSE(window->Unit5.IntensitiesReady);
+        EXPECT_FALSE(window->State().IntensitiesReady);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
-#include "parallel_series/ParallelSeriesSystem.h"
+#include "parallel_series/ParallelSeriesFormulas.h"
 #include "parallel_series/TForm5.h"
 
 #include <QElapsedTimer>
@@ -59,10 +59,10 @@ TEST_F(ParallelSeriesWindow, SystemSojournTimesIntegrateEveryStateAsTheStepBySte
     EXPECT_EQ(driver->columnCount("MSTab"), 4);
 
     // The last evaluation of the integration is at the operation time itself.
-    const RealArray lastValues = window->Unit5.StateReliability;
+    const RealArray lastValues = window->State().StateReliability;
     const double D = Store(StrToFloat("7,3"));
     window->SpolFce(D);
-    EXPECT_EQ(window->Unit5.StateReliability, lastValues);
+    EXPECT_EQ(window->State().StateReliability, lastValues);
 
     // One pass of SpolFce calls per state, node by node.
     const double h = Store(Divide(D, 999));
@@ -75,21 +75,21 @@ TEST_F(ParallelSeriesWindow, SystemSojournTimesIntegrateEveryStateAsTheStepBySte
         double sum = 0;
         for (int j = 2; j <= 999; ++j) {
             window->SpolFce(tau[j]);
-            sum = Store(sum + static_cast<long double>(window->Unit5.StateReliability[c]));
+            sum = Store(sum + static_cast<long double>(window->State().StateReliability[c]));
         }
         window->SpolFce(tau[1]);
-        sum = Store(sum + 0.5L * window->Unit5.StateReliability[c]);
+        sum = Store(sum + 0.5L * window->State().StateReliability[c]);
         window->SpolFce(tau[1000]);
-        sum = Store(sum + 0.5L * window->Unit5.StateReliability[c]);
+        sum = Store(sum + 0.5L * window->State().StateReliability[c]);
         integral[c] = RoundTo(static_cast<long double>(h) * sum, -4);
     }
     for (int c = 1; c <= 3; ++c) {
         const double sojourn = Store(static_cast<long double>(integral[c]) - integral[c + 1]);
-        EXPECT_EQ(window->Unit5.SystemSojournTimes[c], sojourn) << c;
+        EXPECT_EQ(window->State().SystemSojournTimes[c], sojourn) << c;
         EXPECT_EQ(driver->cell("MSTab", c - 1, 0), QString::number(c) + ".stav");
         EXPECT_EQ(driver->cell("MSTab", c - 1, 1), Shown(sojourn)) << c;
     }
-    EXPECT_GT(window->Unit5.SystemSojournTimes[1], 0);
+    EXPECT_GT(window->State().SystemSojournTimes[1], 0);
     EXPECT_EQ(driver->cell("MSTab", 3, 0), "");
 }
 
@@ -229,7 +229,7 @@ TEST_F(ParallelSeriesWindow, CriticalStateThatCannotBeComputedIsRefusedAndTheCha
         EXPECT_EQ(driver->cell("Rn", 0, 0), "Stav");
         EXPECT_EQ(driver->cell("Rn", 2, 0), "Čas t= 3");
         EXPECT_TRUE(Form6->isVisible());
-        EXPECT_FALSE(window->Unit5.IntensitiesReady);
+        EXPECT_FALSE(window->State().IntensitiesReady);
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(ParallelSeriesWindow, PermittedRiskNeverReachedEndsTheSearchAndTheChainGo
     EXPECT_EQ(driver->cell("FunkceRizika", 1, 0), "1-[1-(1-exp(-0,5*t))^2(1-exp(-0,25*t))^1]^3");
     EXPECT_EQ(WindowDriver::points("Series3").size(), 10);
     EXPECT_TRUE(Form6->isVisible());
-    EXPECT_FALSE(window->Unit5.IntensitiesReady);
+    EXPECT_FALSE(window->State().IntensitiesReady);
 }
 
 TEST_F(ParallelSeriesWindow, CriticalTimeSearchOfTheLargestTablesEndsWithinASecond)

@@ -1,19 +1,25 @@
 #pragma once
-// The parallel-series system as the window's arrays describe it: k subsystems in series, each of
+// The formulas of the parallel-series system over the module's arrays, and the texts that show
+// them. Every value is formed in extended precision and stored as a double where it is kept;
+// divisions, ln, exp and powers go through the number rules, so they fault as they should.
+//
+// The system as the module's arrays describe it: k subsystems in series, each of
 // n elements in parallel; a subsystem kinds, kind i with m_i element kinds on the intensity-table
 // rows o_i + 1 ... o_i + m_i.
 //
 // Built once per step from the module arrays; the counts n*p_ij and k*q_i are formed here once,
 // so evaluating the reliability at many times repeats only the exp and Power work.
-#include "parallel_series/Unit5Data.h"
+#include "numbers/ModuleArrays.h"
 
 #include <QString>
 
 #include <vector>
 
+struct ParallelSeriesState;
+
 class ParallelSeriesSystem {
 public:
-    ParallelSeriesSystem(const Unit5Data& data, int kinds, int states, int subsystems, int elements);
+    ParallelSeriesSystem(const ParallelSeriesState& data, int kinds, int states, int subsystems, int elements);
 
     int kinds() const { return static_cast<int>(kinds_.size()) - 1; }
     int states() const { return states_; }  // U: the states 0 ... U - 1
@@ -60,3 +66,21 @@ private:
     int subsystems_;
     int elements_;
 };
+
+namespace ParallelSeriesFormulas {
+
+// q_i = count / k and p_ij = count / n: a count as a share of its whole.
+double Fraction(int count, int whole);
+
+// lambda(c) = a^(c - b): the intensity of state c in the form a^(u-b). a and b are kept as
+// doubles, like every number the window holds, and so is c - b.
+double PowerIntensity(double a, double b, int state);
+
+// The risk of state c at time tau: 1 - R(tau, c).
+double RiskAt(const ParallelSeriesSystem& system, double tau, int state);
+
+// I(c) - I(c + 1): the time the system spends in state c, from the integrals of R over the
+// operation time.
+double SojournTime(double integral, double nextIntegral);
+
+}  // namespace ParallelSeriesFormulas

@@ -1,8 +1,9 @@
-#include "parallel_series/ParallelSeriesSystem.h"
+#include "parallel_series/ParallelSeriesFormulas.h"
 
 #include "numbers/NumberRules.h"
+#include "parallel_series/ParallelSeriesEngine.h"
 
-ParallelSeriesSystem::ParallelSeriesSystem(const Unit5Data& data, int kinds, int states, int subsystems,
+ParallelSeriesSystem::ParallelSeriesSystem(const ParallelSeriesState& data, int kinds, int states, int subsystems,
                                            int elements)
     : kinds_(kinds > 0 ? kinds + 1 : 1), rows_(1), states_(states), subsystems_(subsystems), elements_(elements)
 {
@@ -81,3 +82,24 @@ QString ParallelSeriesSystem::Formula(int state) const
     }
     return text;
 }
+
+namespace ParallelSeriesFormulas {
+
+double Fraction(int count, int whole) { return Store(Divide(count, whole)); }
+
+double PowerIntensity(double a, double b, int state)
+{
+    return Store(Power(a, Store(static_cast<long double>(state) - b)));
+}
+
+double RiskAt(const ParallelSeriesSystem& system, double tau, int state)
+{
+    return Store(1.0L - system.Reliability(tau, state));
+}
+
+double SojournTime(double integral, double nextIntegral)
+{
+    return Store(static_cast<long double>(integral) - nextIntegral);
+}
+
+}  // namespace ParallelSeriesFormulas
