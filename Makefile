@@ -5,6 +5,9 @@ BUILD ?= build
 PACKAGES := qt6-base-dev qt6-charts-dev libgtest-dev libbenchmark-dev cmake g++ make clang libclang-rt-14-dev xvfb xdotool imagemagick python3
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
+# One timing program per window, bench/bench_<system>.
+BENCH_SYSTEMS := series parallel series_parallel parallel_series
+
 .PHONY: run test build configure deps bench check-sanitize fuzz clean
 
 run: build
@@ -14,7 +17,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	for b in $(BUILD)/bench/bench_*; do QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+	for s in $(BENCH_SYSTEMS); do QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_$$s || exit 1; done
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -2,6 +2,7 @@
 // (1000 kinds, 101 states) and for a typical system of 3 kinds, the exp and Power evaluations
 // that the results of the largest chain need, and the critical-time search over a hundred
 // million steps of the grid.
+#include "bench/BenchSupport.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
@@ -59,12 +60,17 @@ TForm3* windowFor(const Case& c)
     return window;
 }
 
-void RunChain(benchmark::State& state, const Case& c)
+void RunChain(benchmark::State& state, const Case& c, int threads, bool shown)
 {
+    UseThreads(state, threads);
     TForm3* window = windowFor(c);
+    if (shown)
+        ShowAsUsed(window);
     for (auto _ : state) {
         state.PauseTiming();
         window->Button2Click();
+        if (shown)
+            Repaint();
         state.ResumeTiming();
         window->Button3Click();
     }
@@ -77,8 +83,11 @@ void RunChain(benchmark::State& state, const Case& c)
     delete window;
 }
 
-void BM_ChainLargest(benchmark::State& state) { RunChain(state, kLargest); }
-void BM_ChainTypical(benchmark::State& state) { RunChain(state, kTypical); }
+// The argument is the number of threads, 0 for every core.
+void BM_ChainLargest(benchmark::State& state) { RunChain(state, kLargest, state.range(0), false); }
+void BM_ChainTypical(benchmark::State& state) { RunChain(state, kTypical, 0, false); }
+// The press with the window and the chart shown, the hand-over of the curves included.
+void BM_ChainTypicalShown(benchmark::State& state) { RunChain(state, kTypical, 0, true); }
 
 // Every exp and Power evaluation that the results of the largest chain need, and nothing else:
 // R at each of the 1000 integration nodes for each state, R at t, the risk at t and at the
@@ -141,7 +150,8 @@ void BM_CriticalTimeHundredMillionSteps(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_ChainLargest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ChainLargest)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EvaluationsLargest)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ChainTypical)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainTypicalShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CriticalTimeHundredMillionSteps)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

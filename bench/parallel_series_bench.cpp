@@ -2,6 +2,7 @@
 // tables allowed and for a typical system, beside the time of the exp and Power evaluations its
 // results need: R at 1000 nodes for every state, at t, at the curve points and at the times the
 // critical-time search looks at, and the limit function's own powers.
+#include "bench/BenchSupport.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
@@ -92,12 +93,17 @@ std::unique_ptr<TForm5> PreparedWindow(const Shape& shape, bool smallCase)
     return window;
 }
 
-void RunChain(benchmark::State& state, const Shape& shape, bool smallCase)
+void RunChain(benchmark::State& state, const Shape& shape, bool smallCase, int threads = 0, bool shown = false)
 {
+    UseThreads(state, threads);
     BoxAnswerer answerer;
     auto window = PreparedWindow(shape, smallCase);
+    if (shown)
+        ShowAsUsed(window.get());
     for (auto _ : state) {
         state.PauseTiming();
+        if (shown)
+            Repaint();
         window->Button3Click();  // each computation needs the intensity layout first
         state.ResumeTiming();
         window->Button5Click();
@@ -156,16 +162,19 @@ void NeededEvaluations(benchmark::State& state, const Shape& shape, bool smallCa
     }
 }
 
-void BM_ChainLargestTablesSmallCase(benchmark::State& state) { RunChain(state, Largest, true); }
-void BM_ChainLargestTablesLargeCase(benchmark::State& state) { RunChain(state, Largest, false); }
+// The argument of the largest tables is the number of threads, 0 for every core.
+void BM_ChainLargestTablesSmallCase(benchmark::State& state) { RunChain(state, Largest, true, state.range(0)); }
+void BM_ChainLargestTablesLargeCase(benchmark::State& state) { RunChain(state, Largest, false, state.range(0)); }
 void BM_ChainTypicalSystem(benchmark::State& state) { RunChain(state, Typical, true); }
+void BM_ChainTypicalSystemShown(benchmark::State& state) { RunChain(state, Typical, true, 0, true); }
 void BM_NeededEvaluationsLargestTablesSmallCase(benchmark::State& state) { NeededEvaluations(state, Largest, true); }
 void BM_NeededEvaluationsTypicalSystem(benchmark::State& state) { NeededEvaluations(state, Typical, true); }
 
 }  // namespace
 
-BENCHMARK(BM_ChainLargestTablesSmallCase)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ChainLargestTablesLargeCase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ChainLargestTablesSmallCase)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ChainLargestTablesLargeCase)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NeededEvaluationsLargestTablesSmallCase)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ChainTypicalSystem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainTypicalSystemShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NeededEvaluationsTypicalSystem)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // Timing of the series window: one full "Počítej" chain for the largest table allowed (1000
 // kinds, 101 states) and for a typical three-kind system, next to the exp and Power
 // evaluations those results need, so the chain's overhead over its arithmetic can be read off.
+#include "bench/BenchSupport.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
@@ -86,13 +87,18 @@ TForm2* prepare(const SeriesSystem& system)
     return window;
 }
 
-void FullChain(benchmark::State& state, const SeriesSystem& system)
+void PressWith(benchmark::State& state, const SeriesSystem& system, int threads, bool shown)
 {
+    UseThreads(state, threads);
     TForm2* window = prepare(system);
+    if (shown)
+        ShowAsUsed(window);
     boxOpened = false;
     for (auto _ : state) {
         state.PauseTiming();
         window->Button2Click();  // each computation needs the layout again
+        if (shown)
+            Repaint();
         state.ResumeTiming();
         window->Button3Click();
     }
@@ -101,6 +107,11 @@ void FullChain(benchmark::State& state, const SeriesSystem& system)
     state.counters["states"] = system.states;
     state.counters["kinds"] = system.kinds;
 }
+
+// One thread and every core; the typical system also with the windows shown.
+void FullChain(benchmark::State& state, const SeriesSystem& system) { PressWith(state, system, 0, false); }
+void FullChainOneThread(benchmark::State& state, const SeriesSystem& system) { PressWith(state, system, 1, false); }
+void FullChainShown(benchmark::State& state, const SeriesSystem& system) { PressWith(state, system, 0, true); }
 
 // The exp and Power evaluations the results of one chain need: the intensities (Power, power
 // form only), R and Lim R at t for each state, the risk, and one exp per plotted point.
@@ -128,11 +139,13 @@ void NeededEvaluations(benchmark::State& state, const SeriesSystem& system)
 
 }  // namespace
 
+BENCHMARK_CAPTURE(FullChainOneThread, largest_state_form, kLargestStateForm)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FullChain, largest_state_form, kLargestStateForm)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NeededEvaluations, largest_state_form, kLargestStateForm)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FullChain, largest_power_form, kLargestPowerForm)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NeededEvaluations, largest_power_form, kLargestPowerForm)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FullChain, typical_three_kinds, kTypical)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullChainShown, typical_three_kinds, kTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NeededEvaluations, typical_three_kinds, kTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FullChain, largest_plot, kLargestPlot)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(NeededEvaluations, largest_plot, kLargestPlot)->Unit(benchmark::kMillisecond);

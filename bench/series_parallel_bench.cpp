@@ -1,6 +1,7 @@
 // Timing of the series-parallel chain: "Počítej" for the largest tables allowed (1000 row kinds
 // of one element kind each, 101 states) and for a typical system, beside the exp and Power
 // evaluations that the results of those tables need.
+#include "bench/BenchSupport.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
@@ -85,11 +86,19 @@ std::unique_ptr<TForm4> laidOut(const Shape& shape)
     return window;
 }
 
-void runChain(benchmark::State& state, const Shape& shape)
+void runChain(benchmark::State& state, const Shape& shape, int threads, bool shown)
 {
+    UseThreads(state, threads);
     std::unique_ptr<TForm4> window = laidOut(shape);
+    if (shown)
+        ShowAsUsed(window.get());
     BoxWatch watch;
     for (auto _ : state) {
+        if (shown) {
+            state.PauseTiming();
+            Repaint();
+            state.ResumeTiming();
+        }
         window->SetIntensitiesReady(true);
         window->Button5Click();
     }
@@ -99,8 +108,10 @@ void runChain(benchmark::State& state, const Shape& shape)
         state.SkipWithError("the chain did not reach the critical time");
 }
 
-void BM_ChainLargestTables(benchmark::State& state) { runChain(state, kLargest); }
-void BM_ChainTypicalSystem(benchmark::State& state) { runChain(state, kTypical); }
+// The argument is the number of threads, 0 for every core.
+void BM_ChainLargestTables(benchmark::State& state) { runChain(state, kLargest, state.range(0), false); }
+void BM_ChainTypicalSystem(benchmark::State& state) { runChain(state, kTypical, 0, false); }
+void BM_ChainTypicalSystemShown(benchmark::State& state) { runChain(state, kTypical, 0, true); }
 
 // The factors [1 - exp(-Λ·t)]^(k·q) the results of a chain need, one exp and one Power each:
 // 1000 integration nodes, the value at t and the limit value at t per state, the points of the
@@ -145,8 +156,9 @@ void BM_CriticalTimeSearchUnreached(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_ChainLargestTables)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ChainLargestTables)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExpAndPowerOfLargestTables)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ChainTypicalSystem)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChainTypicalSystemShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpAndPowerOfTypicalSystem)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CriticalTimeSearchUnreached)->Unit(benchmark::kMillisecond);

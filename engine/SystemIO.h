@@ -37,6 +37,15 @@ public:
     // Brings what has been written so far onto the screen before a long computation.
     virtual void repaint() = 0;
 
+    // Told now and then while a long computation runs: the step being computed and how far it
+    // has got. A window shows it and may throw the refusal to end the handler when it is cancelled.
+    virtual void progress(const QString& step, int done, int total)
+    {
+        (void)step;
+        (void)done;
+        (void)total;
+    }
+
     // The chart's three curves, numbered 1 … 3.
     virtual void clearCurves() = 0;
     virtual void addPoint(int curve, double x, double y) = 0;

@@ -3,6 +3,8 @@
 #include "numbers/Errors.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <exception>
 #include <cmath>
 
@@ -46,6 +48,37 @@ double GridTimes::at(long long index) const
                                static_cast<long double>(index - run->first) * run->delta);
 }
 
+namespace {
+
+// The loop itself, telling its progress now and then.
+std::optional<double> literalLoop(long double step, CriticalTimeSearch::Report report, double permittedRisk,
+                                  const std::function<double(double)>& risk, long long maxSteps,
+                                  const WorkProgress& progress)
+{
+    constexpr long long kStretch = 65536;
+    double tau = 0.0;
+    for (long long first = 0; first < maxSteps; first += kStretch) {
+        const long long last = std::min(maxSteps, first + kStretch);
+        for (long long evaluations = first; evaluations < last; ++evaluations) {
+            if (report == CriticalTimeSearch::Report::ReachedTime) {
+                tau = GridTimes::next(tau, step);
+                if (risk(tau) >= permittedRisk)
+                    return tau;
+            } else {
+                const double r = risk(tau);
+                tau = GridTimes::next(tau, step);
+                if (r >= permittedRisk)
+                    return tau;
+            }
+        }
+        if (progress)
+            progress(last, maxSteps);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<double> CriticalTimeSearch::FindStepByStep(long double step, Report report, double permittedRisk,
                                                          const std::function<double(double)>& risk,
                                                          long long maxSteps)
@@ -68,11 +101,54 @@ std::optional<double> CriticalTimeSearch::FindStepByStep(long double step, Repor
 
 std::optional<double> CriticalTimeSearch::Find(long double step, Report report, double permittedRisk,
                                                const std::function<double(double)>& risk, Risk monotone,
-                                               long long maxSteps)
+                                               long long maxSteps, const WorkProgress& progress)
 {
     if (monotone == Risk::MayFall)
-        return FindStepByStep(step, report, permittedRisk, risk, maxSteps);
+        return scan(step, report, permittedRisk, risk, maxSteps, progress);
     return bisect(step, report, permittedRisk, risk, maxSteps);
+}
+
+// Every evaluation in turn, as the loop does, but in blocks on every core: each block starts at
+// its own grid time and steps on from there as the loop steps. The first evaluation that reaches
+// the permitted risk or faults, in the loop's order, decides.
+std::optional<double> CriticalTimeSearch::scan(long double step, Report report, double permittedRisk,
+                                               const std::function<double(double)>& risk, long long maxSteps,
+                                               const WorkProgress& progress)
+{
+    constexpr long long kFirstStretch = 4096;  // a risk reached early is found without threads
+    constexpr long long kBlock = 16384;
+    if (WorkerThreadCount() <= 1)
+        return literalLoop(step, report, permittedRisk, risk, maxSteps, progress);
+    if (const auto early = FindStepByStep(step, report, permittedRisk, risk, std::min(maxSteps, kFirstStretch)))
+        return early;
+    if (maxSteps <= kFirstStretch)
+        return std::nullopt;
+
+    const long long offset = report == Report::ReachedTime ? 1 : 0;
+    const GridTimes grid(step, maxSteps + 1);
+    std::mutex mutex;
+    std::map<long long, std::exception_ptr> faults;
+    const long long rest = maxSteps - kFirstStretch;
+    const long long hit = FirstHit(rest, kBlock, [&](long long first, long long last) {
+        double tau = grid.at(kFirstStretch + first + offset);
+        for (long long e = first; e < last; ++e, tau = GridTimes::next(tau, step)) {
+            try {
+                if (risk(tau) >= permittedRisk)
+                    return e;
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(mutex);
+                faults[e] = std::current_exception();
+                return e;
+            }
+        }
+        return last;
+    }, progress);
+    if (hit == rest)
+        return std::nullopt;
+    const auto fault = faults.find(hit);
+    if (fault != faults.end())
+        std::rethrow_exception(fault->second);
+    return grid.at(kFirstStretch + hit + 1);
 }
 
 std::optional<double> CriticalTimeSearch::bisect(long double step, Report report, double permittedRisk,

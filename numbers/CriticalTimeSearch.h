@@ -1,4 +1,6 @@
 #pragma once
+#include "numbers/ParallelWork.h"
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -59,10 +61,11 @@ public:
 
     // The critical time, or nothing when maxSteps evaluations never reach the permitted risk.
     // A risk that may fall costs up to maxSteps evaluations (a hundred million by default) when
-    // the permitted risk is never reached; one that never falls costs about 2·log2(maxSteps).
+    // the permitted risk is never reached, spread over every core; one that never falls costs
+    // about 2·log2(maxSteps).
     static std::optional<double> Find(long double step, Report report, double permittedRisk,
                                       const std::function<double(double tau)>& risk, Risk monotone,
-                                      long long maxSteps = kMaxSteps);
+                                      long long maxSteps = kMaxSteps, const WorkProgress& progress = {});
 
     // The same search, one risk evaluation per grid time; the reference the fast search matches.
     static std::optional<double> FindStepByStep(long double step, Report report, double permittedRisk,
@@ -70,6 +73,9 @@ public:
                                                 long long maxSteps = kMaxSteps);
 
 private:
+    static std::optional<double> scan(long double step, Report report, double permittedRisk,
+                                      const std::function<double(double tau)>& risk, long long maxSteps,
+                                      const WorkProgress& progress);
     static std::optional<double> bisect(long double step, Report report, double permittedRisk,
                                         const std::function<double(double tau)>& risk, long long maxSteps);
 };

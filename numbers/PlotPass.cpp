@@ -3,6 +3,7 @@
 #include "numbers/NumberRules.h"
 
 #include <cmath>
+#include <vector>
 
 void PlotPass(long double step, double range, const std::function<void(double x)>& plotPoint)
 {
@@ -11,6 +12,21 @@ void PlotPass(long double step, double range, const std::function<void(double x)
         plotPoint(x);
         x = RoundTo(static_cast<long double>(x) + step, -2);
     } while (x < range);
+}
+
+void PlotCurve(long double step, double range, long long cost, const std::function<double(double x)>& value,
+               const std::function<void(double x, double y)>& plot, const WorkProgress& progress)
+{
+    std::vector<double> xs;
+    PlotPass(step, range, [&xs](double x) { xs.push_back(x); });
+    const EvaluatedItems<double> ys = EvaluateItems<double>(
+        static_cast<long long>(xs.size()), cost, [&](long long i) { return value(xs[static_cast<size_t>(i)]); },
+        progress);
+    for (size_t i = 0; i < xs.size(); ++i) {
+        if (ys.faults[i])
+            std::rethrow_exception(ys.faults[i]);
+        plot(xs[i], ys.values[i]);
+    }
 }
 
 long long PlotPointCount(long double step, double range, long long limit)

@@ -4,6 +4,15 @@
 
 namespace {
 double stepOf(double D) { return Store(Divide(D, 999.0L)); }
+
+// The nodes in the order the sums take them: the inner ones, then the two ends.
+int nodeInOrder(int position)
+{
+    constexpr int last = TrapezoidIntegration::kNodes - 1;
+    if (position < last - 1)
+        return position + 1;
+    return position == last - 1 ? 0 : last;
+}
 }  // namespace
 
 std::vector<double> TrapezoidIntegration::Nodes(double D)
@@ -17,22 +26,35 @@ std::vector<double> TrapezoidIntegration::Nodes(double D)
     return nodes;
 }
 
-std::vector<double> TrapezoidIntegration::Integrals(
-    double D, int states, const std::function<void(double t, std::vector<double>& values)>& evaluate)
+std::vector<double> TrapezoidIntegration::Integrals(double D, int states, const Node& node,
+                                                    const WorkProgress& progress)
 {
     const double h = stepOf(D);
     const std::vector<double> nodes = Nodes(D);
+    std::vector<std::vector<double>> values(kNodes, std::vector<double>(states + 1, 0.0));
+    std::vector<std::exception_ptr> faults(kNodes);
+    ForEachItem(kNodes, states, [&](long long j) {
+        try {
+            node.evaluate(nodes[j], values[j]);
+        } catch (...) {
+            faults[j] = std::current_exception();
+        }
+    }, progress);
+
     std::vector<double> sums(states + 1, 0.0);
-    std::vector<double> values(states + 1, 0.0);
-    auto addNode = [&](int node, long double weight) {
-        evaluate(nodes[node], values);
+    for (int position = 0; position < kNodes; ++position) {
+        const int j = nodeInOrder(position);
+        if (faults[j]) {
+            if (node.fault)
+                node.fault(nodes[j]);
+            std::rethrow_exception(faults[j]);
+        }
+        const long double weight = position < kNodes - 2 ? 1.0L : 0.5L;
         for (int s = 1; s <= states; ++s)
-            sums[s] = Store(sums[s] + weight * values[s]);
-    };
-    for (int node = 1; node < kNodes - 1; ++node)
-        addNode(node, 1.0L);
-    addNode(0, 0.5L);
-    addNode(kNodes - 1, 0.5L);
+            sums[s] = Store(sums[s] + weight * values[j][s]);
+        if (node.keep)
+            node.keep(values[j]);
+    }
 
     std::vector<double> integrals(states + 1, 0.0);
     for (int s = 1; s <= states; ++s)

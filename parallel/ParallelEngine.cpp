@@ -4,6 +4,7 @@
 #include "engine/Checks.h"
 #include "engine/CriticalState.h"
 #include "engine/PlotInputs.h"
+#include "engine/Progress.h"
 #include "engine/Readers.h"
 #include "engine/Refusal.h"
 #include "engine/ResultGrids.h"
@@ -350,12 +351,13 @@ void ParallelEngine::StredniDobaSystemu()
     VytvorIntenzity();
     const ParallelStructure system = reliabilityStructure(kinds, states);
     const int top = std::max(states - 1, 0);
-    RealArray integrals = TrapezoidIntegration::Integrals(duration, top, [&](double t, RealArray& values) {
-        system.Reliabilities(t, values);
-        // As after the reliability step at a node, the module keeps the last node's values.
+    TrapezoidIntegration::Node node{[&](double t, RealArray& values) { system.Reliabilities(t, values); }};
+    // As after the reliability step at a node, the module keeps the last node's values.
+    node.keep = [&](const RealArray& values) {
         for (int state = 1; state <= top; ++state)
             state_.StateReliability[state] = values[state];
-    });
+    };
+    RealArray integrals = TrapezoidIntegration::Integrals(duration, top, node, ProgressOf(out_, SharedTexts::SojournStep));
     integrals.push_back(0.0);  // I(z + 1)
     SizeArray(state_.SystemSojournTimes, states);
     const RealArray times = TimesInStates(integrals, top);
@@ -393,7 +395,7 @@ void ParallelEngine::Riziko()
     const ParallelStructure system = reliabilityStructure(kinds, states);
     out_.setCell(FunkceRizika, 1, 1, FloatToStr(ParallelFormulas::RiskAt(system, critical, t)));
     const double permittedRisk = Store(RealOf(in_, PovoleneRiziko));
-    const std::optional<double> criticalTime = system.CriticalTime(critical, permittedRisk);
+    const std::optional<double> criticalTime = system.CriticalTime(critical, permittedRisk, ProgressOf(out_, SharedTexts::CriticalTimeStep));
     if (!criticalTime) {
         out_.showMessage(ParallelTexts::CriticalTimeNotFound);
         return;
@@ -418,14 +420,17 @@ void ParallelEngine::Kresli()
 void ParallelEngine::plotCurves(const ParallelStructure& system, int plotState, int criticalState, bool riskPlotted)
 {
     const double range = Store(RealOf(in_, CasKresli));
-    PlotPass(PlotStep, range, [&](double x) {
-        out_.addPoint(1, x, ParallelFormulas::ReliabilityCurveValue(system, plotState, x));
-    });
-    PlotPass(PlotStep, range, [&](double x) {
-        out_.addPoint(2, x, ParallelFormulas::LimitCurveValue(state_.DominantFraction, x));
-    });
+    const long long cost = std::max(IntOf(in_, PocetDruhu), 1);
+    const WorkProgress progress = ProgressOf(out_, SharedTexts::CurveStep);
+    auto plotOn = [this](int curve) { return [this, curve](double x, double y) { out_.addPoint(curve, x, y); }; };
+    PlotCurve(PlotStep, range, cost,
+              [&](double x) { return ParallelFormulas::ReliabilityCurveValue(system, plotState, x); }, plotOn(1),
+              progress);
+    const double dominantFraction = state_.DominantFraction;
+    PlotCurve(PlotStep, range, 1, [&](double x) { return ParallelFormulas::LimitCurveValue(dominantFraction, x); },
+              plotOn(2), progress);
     if (riskPlotted)
-        PlotPass(PlotStep, range, [&](double x) {
-            out_.addPoint(3, x, ParallelFormulas::RiskCurveValue(system, criticalState, x));
-        });
+        PlotCurve(PlotStep, range, cost,
+                  [&](double x) { return ParallelFormulas::RiskCurveValue(system, criticalState, x); }, plotOn(3),
+                  progress);
 }

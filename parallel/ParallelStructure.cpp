@@ -70,7 +70,7 @@ bool ParallelStructure::riskNeverFalls() const
     return true;
 }
 
-std::optional<double> ParallelStructure::CriticalTime(int state, double permittedRisk) const
+std::optional<double> ParallelStructure::CriticalTime(int state, double permittedRisk, const WorkProgress& progress) const
 {
     // The loop compares the product itself, in extended precision, with the permitted risk; the
     // search compares doubles. This keeps each comparison's outcome and the order of the values.
@@ -83,5 +83,6 @@ std::optional<double> ParallelStructure::CriticalTime(int state, double permitte
     };
     // A risk that can fall again (a kind counted negatively) leaves the loop no shortcut.
     const auto monotone = riskNeverFalls() ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
-    return CriticalTimeSearch::Find(0.1L, CriticalTimeSearch::Report::ReachedTime, permittedRisk, risk, monotone);
+    return CriticalTimeSearch::Find(0.1L, CriticalTimeSearch::Report::ReachedTime, permittedRisk, risk, monotone,
+                                    CriticalTimeSearch::kMaxSteps, progress);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "numbers/ParallelWork.h"
+
 #include <optional>
 #include <vector>
 
@@ -35,7 +37,7 @@ public:
     // The first time of the grid 0.1, 0.2, ... (accumulated as the step-by-step loop does) at
     // which the risk of the critical state reaches the permitted risk, or nothing when a hundred
     // million steps do not reach it.
-    std::optional<double> CriticalTime(int state, double permittedRisk) const;
+    std::optional<double> CriticalTime(int state, double permittedRisk, const WorkProgress& progress = {}) const;
 
 private:
     bool riskNeverFalls() const;

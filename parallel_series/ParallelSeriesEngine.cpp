@@ -4,6 +4,7 @@
 #include "engine/Checks.h"
 #include "engine/CriticalState.h"
 #include "engine/PlotInputs.h"
+#include "engine/Progress.h"
 #include "engine/Readers.h"
 #include "engine/Refusal.h"
 #include "engine/ResultGrids.h"
@@ -74,7 +75,8 @@ double ParallelSeriesEngine::plotRange() const { return static_cast<double>(Real
 
 void ParallelSeriesEngine::plotCurve(int curve, long double step, const std::function<double(double)>& value)
 {
-    PlotPass(step, plotRange(), [&](double x) { out_.addPoint(curve, x, value(x)); });
+    PlotCurve(step, plotRange(), static_cast<long long>(std::max<size_t>(state_.Intensities.size(), 1)), value,
+              [&](double x, double y) { out_.addPoint(curve, x, y); }, ProgressOf(out_, SharedTexts::CurveStep));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -381,10 +383,18 @@ void ParallelSeriesEngine::StredniDobaSystemu()
     const int U = states();
     const double D = Store(RealOf(in_, DobaProvozu));
     // Each node is evaluated once for all states; the sums are those of one pass per state.
-    RealArray integrals = TrapezoidIntegration::Integrals(D, U - 1, [this](double t, std::vector<double>& values) {
-        SpolFce(t);
-        std::copy(state_.StateReliability.begin() + 1, state_.StateReliability.end() - 1, values.begin() + 1);
-    });
+    // What SpolFce reads at every node is read once: the fields do not change during a handler.
+    SizeArray(state_.StateReliability, U + 1);
+    const ParallelSeriesSystem system = CurrentSystem();
+    TrapezoidIntegration::Node node{[&](double t, std::vector<double>& values) {
+        for (int c = 1; c < U; ++c)
+            values[c] = RoundTo(system.Reliability(t, c), -4);
+    }};
+    node.keep = [&](const std::vector<double>& values) {
+        std::copy(values.begin() + 1, values.begin() + U, state_.StateReliability.begin() + 1);
+    };
+    node.fault = [this](double t) { SpolFce(t); };
+    RealArray integrals = TrapezoidIntegration::Integrals(D, U - 1, node, ProgressOf(out_, SharedTexts::SojournStep));
     integrals.push_back(0.0);  // I(U)
 
     SizeArray(state_.SystemSojournTimes, U);
@@ -443,7 +453,8 @@ void ParallelSeriesEngine::Riziko()
     const auto monotone =
         system.RiskNeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
     const std::optional<double> found =
-        CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, permitted, risk, monotone);
+        CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, permitted, risk, monotone,
+                                 CriticalTimeSearch::kMaxSteps, ProgressOf(out_, SharedTexts::CriticalTimeStep));
     if (found) {
         out_.setVisible(KritCas, true);
         out_.setFieldText(KritCas, FloatToStr(RoundTo(*found, -4)));

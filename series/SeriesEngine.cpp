@@ -4,6 +4,7 @@
 #include "engine/Checks.h"
 #include "engine/CriticalState.h"
 #include "engine/PlotInputs.h"
+#include "engine/Progress.h"
 #include "engine/Readers.h"
 #include "engine/Refusal.h"
 #include "engine/ResultGrids.h"
@@ -359,5 +360,6 @@ void SeriesEngine::Kresli()
 
 void SeriesEngine::plotCurve(int curve, double range, double (*value)(double, double), double intensity)
 {
-    PlotPass(kCurveStep, range, [&](double t) { out_.addPoint(curve, t, value(intensity, t)); });
+    PlotCurve(kCurveStep, range, 1, [&](double t) { return value(intensity, t); },
+              [&](double t, double y) { out_.addPoint(curve, t, y); }, ProgressOf(out_, SharedTexts::CurveStep));
 }

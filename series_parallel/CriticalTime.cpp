@@ -5,8 +5,9 @@ constexpr long double kStep = 0.001L;
 }  // namespace
 
 std::optional<double> CriticalTimeOf(double permittedRisk, const std::function<double(double)>& risk,
-                                     CriticalTimeSearch::Risk monotone, long long maxSteps)
+                                     CriticalTimeSearch::Risk monotone, long long maxSteps,
+                                     const WorkProgress& progress)
 {
     return CriticalTimeSearch::Find(kStep, CriticalTimeSearch::Report::NextTime, permittedRisk, risk, monotone,
-                                    maxSteps);
+                                    maxSteps, progress);
 }

@@ -12,4 +12,5 @@
 // `monotone` is what the product of the critical state says of itself (KindProduct::NeverFalls).
 std::optional<double> CriticalTimeOf(double permittedRisk, const std::function<double(double tau)>& risk,
                                      CriticalTimeSearch::Risk monotone,
-                                     long long maxSteps = CriticalTimeSearch::kMaxSteps);
+                                     long long maxSteps = CriticalTimeSearch::kMaxSteps,
+                                     const WorkProgress& progress = {});

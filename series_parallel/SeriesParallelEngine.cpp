@@ -4,6 +4,7 @@
 #include "engine/Checks.h"
 #include "engine/CriticalState.h"
 #include "engine/PlotInputs.h"
+#include "engine/Progress.h"
 #include "engine/Readers.h"
 #include "engine/Refusal.h"
 #include "engine/ResultGrids.h"
@@ -401,12 +402,21 @@ void SeriesParallelEngine::SpolehlivostniFunkce(double t)
     plotReliability(product);
 }
 
+// Every point costs about one evaluation per pair row.
+void SeriesParallelEngine::plotCurve(int curve, long double step, double range,
+                                     const std::function<double(double x)>& value)
+{
+    const long long cost = static_cast<long long>(std::max<size_t>(state_.Intensities.size(), 1));
+    PlotCurve(step, range, cost, value, [this, curve](double x, double y) { out_.addPoint(curve, x, y); },
+              ProgressOf(out_, SharedTexts::CurveStep));
+}
+
 void SeriesParallelEngine::plotReliability(const KindProduct& product)
 {
-    PlotPass(kFinePlotStep, plotRange(), [&](double x) {
-        const int state = IntOf(in_, StavKresli);
-        out_.addPoint(1, x, Formulas::ReliabilityAt(product, state, x));
-    });
+    const double range = plotRange();
+    // Read where the pass would read it at its first point; the field does not change meanwhile.
+    const int state = IntOf(in_, StavKresli);
+    plotCurve(1, kFinePlotStep, range, [&](double x) { return Formulas::ReliabilityAt(product, state, x); });
 }
 
 void SeriesParallelEngine::SpolFce(double t)
@@ -466,8 +476,7 @@ void SeriesParallelEngine::writeSmallSeriesLimit(const LimitBasis& basis)
         out_.setCell(LimRn, 3, row, FloatToStr(Formulas::NormalisedTime(t, shifts[row - 1], constants[row - 1])));
     }
     out_.setCell(LimRn, 3, 1, in_.fieldText(cas));
-    PlotPass(kFinePlotStep, plotRange(),
-             [&](double x) { out_.addPoint(2, x, Formulas::SmallSeriesCurveValue(dominant, x)); });
+    plotCurve(2, kFinePlotStep, plotRange(), [&](double x) { return Formulas::SmallSeriesCurveValue(dominant, x); });
 }
 
 void SeriesParallelEngine::writeLargeSeriesLimit(const LimitBasis& basis)
@@ -487,10 +496,9 @@ void SeriesParallelEngine::writeLargeSeriesLimit(const LimitBasis& basis)
         out_.setCell(LimRn, 3, 0, QStringLiteral("T"));
     }
     out_.setCell(LimRn, 3, 1, in_.fieldText(cas));
-    PlotPass(kFinePlotStep, plotRange(), [&](double x) {
-        const int state = IntOf(in_, StavKresli);
-        out_.addPoint(2, x, Formulas::ReliabilityAt(limit, state, x));
-    });
+    const double range = plotRange();
+    const int state = IntOf(in_, StavKresli);
+    plotCurve(2, kFinePlotStep, range, [&](double x) { return Formulas::ReliabilityAt(limit, state, x); });
 }
 
 // ---- Sojourn times --------------------------------------------------------------------------
@@ -531,11 +539,20 @@ void SeriesParallelEngine::StredniDobaSystemu()
     // values a call of SpolFce at each node leaves in StateReliability.
     const KindProduct product = reliabilityProduct(
         RowIntensitiesOf(meanElementIntensities(), IntOf(in_, PocetPrvkuVRade), kinds(), z));
+    TrapezoidIntegration::Node node{[&](double t, std::vector<double>& values) {
+        for (int s = 1; s <= z; ++s)
+            values[s] = Formulas::ReliabilityAt(product, s, t);
+    }};
+    node.keep = [&](const std::vector<double>& values) {
+        std::copy(values.begin() + 1, values.begin() + z + 1, state_.StateReliability.begin() + 1);
+    };
+    // The states before the one that faults keep that node's values.
+    node.fault = [&](double t) {
+        for (int s = 1; s <= z; ++s)
+            state_.StateReliability[s] = Formulas::ReliabilityAt(product, s, t);
+    };
     const std::vector<double> integrals =
-        TrapezoidIntegration::Integrals(operationTime, z, [&](double t, std::vector<double>& values) {
-            for (int s = 1; s <= z; ++s)
-                values[s] = state_.StateReliability[s] = Formulas::ReliabilityAt(product, s, t);
-        });
+        TrapezoidIntegration::Integrals(operationTime, z, node, ProgressOf(out_, SharedTexts::SojournStep));
 
     for (int s = 1; s <= z; ++s) {
         const double above = s < z ? integrals[s + 1] : 0.0;
@@ -577,14 +594,15 @@ void SeriesParallelEngine::Riziko()
     const double permittedRisk = Store(RealOf(in_, PovoleneRiziko));
     const auto monotone =
         product.NeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
-    if (const std::optional<double> found = CriticalTimeOf(permittedRisk, risk, monotone)) {
+    if (const std::optional<double> found = CriticalTimeOf(permittedRisk, risk, monotone, CriticalTimeSearch::kMaxSteps,
+                                                                     ProgressOf(out_, SharedTexts::CriticalTimeStep))) {
         out_.setFieldText(KritCas, FloatToStr(RoundTo(*found, -4)));
         out_.setVisible(KritCas, true);
     } else {
         out_.showMessage(SeriesParallelTexts::CriticalTimeNotFound);
     }
 
-    PlotPass(kRiskPlotStep, plotRange(), [&](double x) { out_.addPoint(3, x, RoundTo(risk(x), -2)); });
+    plotCurve(3, kRiskPlotStep, plotRange(), [&](double x) { return RoundTo(risk(x), -2); });
 }
 
 void SeriesParallelEngine::Kresli() { out_.showChart(); }

@@ -69,6 +69,7 @@ private:
     const QString& chosenIntensityTable() const;
     int elementCountColumn() const;
     double plotRange() const;
+    void plotCurve(int curve, long double step, double range, const std::function<double(double x)>& value);
 
     // The shared pieces of the reliability computations.
     RealMatrix meanElementIntensities();

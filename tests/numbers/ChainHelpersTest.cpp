@@ -52,7 +52,7 @@ TEST(TrapezoidIntegration, MatchesThePerStateSumsAndRoundsToFourDecimals)
         r[1] = 1.0;
         r[2] = RoundTo(Exp(-static_cast<long double>(t)), -4);
     };
-    const std::vector<double> integrals = TrapezoidIntegration::Integrals(10, 2, values);
+    const std::vector<double> integrals = TrapezoidIntegration::Integrals(10, 2, {values});
     EXPECT_EQ(integrals[1], 10.0);
 
     const std::vector<double> nodes = TrapezoidIntegration::Nodes(10);
@@ -65,7 +65,7 @@ TEST(TrapezoidIntegration, MatchesThePerStateSumsAndRoundsToFourDecimals)
     EXPECT_NEAR(integrals[2], 1 - std::exp(-10.0), 1e-3);
 
     auto one = [](double, std::vector<double>& r) { r[1] = 1.0; };
-    const std::vector<double> none = TrapezoidIntegration::Integrals(0, 1, one);
+    const std::vector<double> none = TrapezoidIntegration::Integrals(0, 1, {one});
     EXPECT_EQ(none[1], 0.0);
 }
 

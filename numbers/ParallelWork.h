@@ -1,0 +1,55 @@
+#pragma once
+// The heavy loops of the windows (integration nodes, plotted points, long stretches of a
+// critical-time search) evaluate pure functions of one time each. They run here on every core
+// into buffers; the caller then walks the buffer in the loop's own order, applying sums, writes
+// and the first fault exactly where the one-thread loop would meet them, so what is shown does not
+// depend on the number of threads.
+#include <exception>
+#include <functional>
+#include <vector>
+
+// VELMORA_THREADS when set to a positive number, every core otherwise; 1 runs the plain loop.
+int WorkerThreadCount();
+// Overrides the number of threads (0 goes back to VELMORA_THREADS or every core).
+void SetWorkerThreadCount(int threads);
+
+// Called on the calling thread about every 20 ms while the work runs, with how many items are
+// done; it may throw to abandon the work (the workers stop and the exception goes on).
+using WorkProgress = std::function<void(long long done, long long total)>;
+
+// Runs evaluate(i) for every i in [0, count) exactly once. `cost` is the rough number of
+// elementary evaluations one item takes: work too small to pay for threads runs in the calling
+// thread, in order. evaluate must not throw (catch per item).
+void ForEachItem(long long count, long long cost, const std::function<void(long long)>& evaluate,
+                 const WorkProgress& progress = {});
+
+// The smallest i in [0, count) whose `hits(first, last)` scan finds one: hits scans the items
+// first ... last - 1 in order and returns the first index it stops at, or `last` when none.
+// Returns count when no item hits. Blocks are scanned in increasing order, so every item below
+// the result has been looked at.
+long long FirstHit(long long count, long long blockSize, const std::function<long long(long long, long long)>& hits,
+                   const WorkProgress& progress = {});
+
+// The values of every item with the fault (if any) each one raised.
+template <class Value>
+struct EvaluatedItems {
+    std::vector<Value> values;
+    std::vector<std::exception_ptr> faults;
+};
+
+template <class Value>
+EvaluatedItems<Value> EvaluateItems(long long count, long long cost, const std::function<Value(long long)>& value,
+                                    const WorkProgress& progress = {})
+{
+    EvaluatedItems<Value> items;
+    items.values.resize(static_cast<size_t>(count));
+    items.faults.resize(static_cast<size_t>(count));
+    ForEachItem(count, cost, [&](long long i) {
+        try {
+            items.values[static_cast<size_t>(i)] = value(i);
+        } catch (...) {
+            items.faults[static_cast<size_t>(i)] = std::current_exception();
+        }
+    }, progress);
+    return items;
+}
