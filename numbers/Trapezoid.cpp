@@ -33,7 +33,7 @@ std::vector<double> TrapezoidIntegration::Integrals(double D, int states, const 
     const std::vector<double> nodes = Nodes(D);
     std::vector<std::vector<double>> values(kNodes, std::vector<double>(states + 1, 0.0));
     std::vector<std::exception_ptr> faults(kNodes);
-    ForEachItem(kNodes, states, [&](long long j) {
+    ForEachItem(kNodes, node.cost > 0 ? node.cost : states, [&](long long j) {
         try {
             node.evaluate(nodes[j], values[j]);
         } catch (...) {

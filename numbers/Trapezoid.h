@@ -23,6 +23,9 @@ public:
         // The node at which the loop first faults, done as the one-thread loop does it, writes
         // included, up to the fault it raises. Empty: evaluate raises it.
         std::function<void(double t)> fault = {};
+        // About how many exp evaluations a node takes (0: one per state); small work stays on
+        // the calling thread.
+        long long cost = 0;
     };
 
     // The nodes t_1 ... t_1000 (index 0 ... 999): h accumulated from 0, the last set to D exactly.

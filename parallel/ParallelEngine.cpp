@@ -357,6 +357,7 @@ void ParallelEngine::StredniDobaSystemu()
         for (int state = 1; state <= top; ++state)
             state_.StateReliability[state] = values[state];
     };
+    node.cost = static_cast<long long>(top) * std::max(kinds, 1);
     RealArray integrals = TrapezoidIntegration::Integrals(duration, top, node, ProgressOf(out_, SharedTexts::SojournStep));
     integrals.push_back(0.0);  // I(z + 1)
     SizeArray(state_.SystemSojournTimes, states);

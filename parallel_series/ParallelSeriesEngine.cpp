@@ -394,6 +394,7 @@ void ParallelSeriesEngine::StredniDobaSystemu()
         std::copy(values.begin() + 1, values.begin() + U, state_.StateReliability.begin() + 1);
     };
     node.fault = [this](double t) { SpolFce(t); };
+    node.cost = static_cast<long long>(U) * static_cast<long long>(std::max<size_t>(state_.Intensities.size(), 1));
     RealArray integrals = TrapezoidIntegration::Integrals(D, U - 1, node, ProgressOf(out_, SharedTexts::SojournStep));
     integrals.push_back(0.0);  // I(U)
 

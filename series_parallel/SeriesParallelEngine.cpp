@@ -551,6 +551,7 @@ void SeriesParallelEngine::StredniDobaSystemu()
         for (int s = 1; s <= z; ++s)
             state_.StateReliability[s] = Formulas::ReliabilityAt(product, s, t);
     };
+    node.cost = static_cast<long long>(z) * static_cast<long long>(std::max<size_t>(state_.Intensities.size(), 1));
     const std::vector<double> integrals =
         TrapezoidIntegration::Integrals(operationTime, z, node, ProgressOf(out_, SharedTexts::SojournStep));
 

@@ -38,6 +38,9 @@ public:
     const QList<QPointF>& points(int curve) const { return curves_[curve - 1]; }
     bool chartShown() const { return chartShown_; }
     void forgetMessages() { messages_.clear(); }
+    // Every field, grid size and cell, shown control, message and point (x and y to the last
+    // bit), in a fixed order: two runs that showed the same leave the same text.
+    QString everything() const;
 
     QString fieldText(const QString& field) const override { return fields_.value(field); }
     QString cellText(const QString& grid, int column, int row) const override;
@@ -52,6 +55,10 @@ public:
     void setVisible(const QString& control, bool visible) override;
     void setFieldText(const QString& field, const QString& text) override { fields_[field] = text; }
     void showMessage(const QString& text) override { messages_ << text; }
+    void progress(const QString& step, int done, int total) override;
+    // Called with every progress report; may throw to end the handler as a cancel does.
+    std::function<void(const QString& step, int done, int total)> onProgress;
+    int progressReports() const { return progressReports_; }
     void repaint() override {}
 
     void clearCurves() override;
@@ -66,6 +73,7 @@ private:
     QStringList messages_;
     std::array<QList<QPointF>, 3> curves_;
     bool chartShown_ = false;
+    int progressReports_ = 0;
 };
 
 // How an engine operation ended: run to its end, refused after its message, or ended by a failed
