@@ -1,0 +1,98 @@
+// The series-parallel window shows the same with one thread as with eight: random systems,
+// faulting ones among them, computed both ways and compared cell for cell, point for point and box
+// for box.
+#include "series_parallel/SeriesParallelEngine.h"
+#include "support/ThreadEquality.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A random system through both layout moves, then "Počítej". In the a^(u-b) form, element counts
+// below 0 make risks that can fall again (searched grid time after grid time), and steep powers
+// overflow.
+EngineOutcome computeRandomSystem(PlainSystemIO& io, unsigned seed, bool largest)
+{
+    RandomTexts random(seed);
+    SeriesParallelState state;
+    SeriesParallelEngine engine(io, io, state);
+    const int kinds = largest ? 1000 : random.chance(0.1) ? random.between(10, 100) : random.between(1, 4);
+    const int states = largest ? 101 : random.between(2, kinds > 10 ? 10 : 6);
+    QList<int> rows, elementKinds;
+    int rowTotal = 0;
+    for (int kind = 1; kind <= kinds; ++kind) {
+        rows << random.between(1, 3);
+        elementKinds << (largest ? 1 : random.between(1, 3));
+        rowTotal += rows.last();
+    }
+    const int elementsInRow = random.between(2, 6);
+    io.type("PocetRad", QString::number(rowTotal));
+    io.type("PocetPrvkuVRade", QString::number(elementsInRow));
+    io.type("u", QString::number(states));
+    io.type("cas", random.real(0.1, 5, 2));
+    io.type("KritStav", random.integer(1, states - 1));
+    io.type("PovoleneRiziko", random.real(0.001, 0.99, 3));
+    const bool power = !largest && random.chance(0.4);
+    io.tick("VolbaIntenzit", power);
+    io.type("DobaProvozu", random.integer(1, 50));
+    io.type("PocetDruhuRad", QString::number(kinds));
+    io.type("CasKresli", random.integer(1, largest ? 2 : 40));
+    io.type("StavKresli", random.integer(1, std::max(states - 1, 1)));
+    const auto press = [&](void (SeriesParallelEngine::*operation)()) {
+        return RunEngine([&] { (engine.*operation)(); });
+    };
+    EngineOutcome outcome = press(&SeriesParallelEngine::LayOutRowKinds);
+    if (outcome.kind != EngineOutcome::Finished)
+        return outcome;
+    for (int kind = 1; kind <= kinds; ++kind) {
+        io.typeCell("tabulkaRady", 1, kind, QString::number(rows[kind - 1]));
+        io.typeCell("tabulkaRady", 2, kind, QString::number(elementKinds[kind - 1]));
+    }
+    outcome = press(&SeriesParallelEngine::LayOutIntensities);
+    if (outcome.kind != EngineOutcome::Finished)
+        return outcome;
+    int pairRow = 0;
+    for (int kind = 1; kind <= kinds; ++kind) {
+        int left = elementsInRow;
+        for (int j = 1; j <= elementKinds[kind - 1]; ++j) {
+            ++pairRow;
+            const bool last = j == elementKinds[kind - 1];
+            const int count = power && random.chance(0.15) ? random.between(-3, -1) : last ? left : 1;
+            left -= count;
+            if (power) {
+                io.typeCell("TabIntenzity", 1, pairRow, random.chance(0.15) ? random.real(50, 900, 1) : random.real(0.01, 2.5));
+                io.typeCell("TabIntenzity", 2, pairRow, random.chance(0.15) ? random.real(-120, -20, 1) : random.real(-3, 8, 1));
+                io.typeCell("TabIntenzity", 3, pairRow, QString::number(count));
+                continue;
+            }
+            for (int s = 1; s < states; ++s)
+                io.typeCell("Tab2Intenzity", s, pairRow, random.real(0.01, 2));
+            io.typeCell("Tab2Intenzity", states, pairRow, QString::number(count));
+        }
+    }
+    io.tick(random.chance(0.5) ? "VelkaSerie" : "MalaSerie");
+    return press(&SeriesParallelEngine::Compute);
+}
+
+TEST(SeriesParallelThreads, RandomSystemsShowTheSameWithOneThreadAndWithEight)
+{
+    constexpr int kSystems = 300;
+    int finished = 0, failed = 0;
+    for (int seed = 0; seed <= kSystems; ++seed) {
+        const bool largest = seed == kSystems;
+        auto run = [&](PlainSystemIO& io) { return computeRandomSystem(io, seed, largest); };
+        const QString oneThread = ShownWithThreads(1, run);
+        const QString eightThreads = ShownWithThreads(8, run);
+        ASSERT_EQ(oneThread, eightThreads) << "system " << seed;
+        if (largest)
+            EXPECT_TRUE(oneThread.startsWith(QStringLiteral("outcome 0"))) << oneThread.right(3000).toStdString();
+        finished += oneThread.startsWith(QStringLiteral("outcome 0"));
+        failed += oneThread.startsWith(QStringLiteral("outcome 2"));
+    }
+    // The comparison means something only if most systems reach the heavy loops, and some fault.
+    EXPECT_GT(finished, kSystems / 2);
+    EXPECT_GT(failed, 0);
+    std::printf("%d systems computed to the end, %d ended by a fault\n", finished, failed);
+}
+
+}  // namespace
