@@ -22,6 +22,9 @@ inline const QString CriticalUnreachable = QStringLiteral(
     "Kritický stav musí být stavem, kterého může systém dosáhnout (jeho ohodnocení musí být menší než počet stavů)!");
 inline const QString CriticalNotPositive = QStringLiteral("Kritický stav vyplněn nesprávně, musí být zadáno kladné číslo!");
 
+// A long computation the user stopped with "Zrušit".
+inline const QString Cancelled = QStringLiteral("Výpočet byl přerušen.");
+
 // The steps a long computation names while it runs.
 inline const QString SojournStep = QStringLiteral("střední doby pobytu systému ve stavech");
 inline const QString CurveStep = QStringLiteral("křivky grafu");

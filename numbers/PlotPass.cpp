@@ -17,8 +17,15 @@ void PlotPass(long double step, double range, const std::function<void(double x)
 void PlotCurve(long double step, double range, long long cost, const std::function<double(double x)>& value,
                const std::function<void(double x, double y)>& plot, const WorkProgress& progress)
 {
+    // A million stepped x take a while of their own: the progress is told meanwhile, as busy, so
+    // that the pass can be abandoned too.
+    constexpr size_t kTellEvery = 1 << 16;
     std::vector<double> xs;
-    PlotPass(step, range, [&xs](double x) { xs.push_back(x); });
+    PlotPass(step, range, [&xs, &progress](double x) {
+        xs.push_back(x);
+        if (progress && xs.size() % kTellEvery == 0)
+            progress(0, 0);
+    });
     const EvaluatedItems<double> ys = EvaluateItems<double>(
         static_cast<long long>(xs.size()), cost, [&](long long i) { return value(xs[static_cast<size_t>(i)]); },
         progress);

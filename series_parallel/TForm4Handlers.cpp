@@ -5,6 +5,7 @@
 
 #include "series_parallel/SeriesParallelTexts.h"
 #include "toolkit/GuardedHandler.h"
+#include "toolkit/LongComputation.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/WidgetSystemIO.h"
 
@@ -16,12 +17,16 @@ namespace {
 
 // The grids of this window are sized to what an operation wrote into them: wide enough for
 // labels and short formulas, longer formulas scroll within their cell. The system sojourn times
-// keep the width they were made with. Grids are fitted once the operation ends, however it ends.
+// keep the width they were made with. Grids are fitted once the operation ends, however it ends,
+// unless the user cancelled it: fitting the largest tables takes most of a second, and a cancel
+// is answered at once.
 class FittingSystemIO : public WidgetSystemIO {
 public:
     explicit FittingSystemIO(QWidget* window) : WidgetSystemIO(window), window_(window) {}
     ~FittingSystemIO() override
     {
+        if (LongComputation::Cancelled())
+            return;
         for (const QString& name : written_)
             fitColumns(window_->findChild<StringGrid*>(name));
     }

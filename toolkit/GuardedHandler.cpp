@@ -1,6 +1,7 @@
 #include "toolkit/GuardedHandler.h"
 
 #include "toolkit/Forms.h"
+#include "toolkit/LongComputation.h"
 #include "toolkit/Messages.h"
 #include "toolkit/TForm6.h"
 #include "numbers/Errors.h"
@@ -9,7 +10,8 @@
 
 namespace {
 
-// Restores the cursor and hands the collected points to the chart when the handler ends.
+// Restores the cursor and hands the collected points to the chart when the handler ends; input
+// stays held off until the chart has them.
 class HandlerScope {
 public:
     HandlerScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -19,6 +21,9 @@ public:
             Form6->FlushPoints();
         QApplication::restoreOverrideCursor();
     }
+
+private:
+    LongComputation computation_;
 };
 
 }  // namespace

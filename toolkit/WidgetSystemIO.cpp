@@ -1,6 +1,9 @@
 #include "toolkit/WidgetSystemIO.h"
 
+#include "engine/Refusal.h"
+#include "engine/SharedTexts.h"
 #include "toolkit/Forms.h"
+#include "toolkit/LongComputation.h"
 #include "toolkit/Messages.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
@@ -28,10 +31,32 @@ T* WidgetSystemIO::control(const QString& name) const
     return found;
 }
 
-QString WidgetSystemIO::fieldText(const QString& field) const { return control<QLineEdit>(field)->text(); }
+namespace {
+
+// A cancel ends the handler the way a failed check does: its message, then the refusal.
+[[noreturn]] void endCancelled()
+{
+    ShowMessage(SharedTexts::Cancelled);
+    throw HandlerRefused();
+}
+
+}  // namespace
+
+void WidgetSystemIO::keepAlive() const
+{
+    if (LongComputation::Poll(window_))
+        endCancelled();
+}
+
+QString WidgetSystemIO::fieldText(const QString& field) const
+{
+    keepAlive();
+    return control<QLineEdit>(field)->text();
+}
 
 QString WidgetSystemIO::cellText(const QString& grid, int column, int row) const
 {
+    keepAlive();
     return control<StringGrid>(grid)->cell(column, row);
 }
 
@@ -43,25 +68,37 @@ int WidgetSystemIO::columnCount(const QString& grid) const { return control<Stri
 
 void WidgetSystemIO::setCell(const QString& grid, int column, int row, const QString& text)
 {
+    keepAlive();
     control<StringGrid>(grid)->setCell(column, row, text);
 }
 
-void WidgetSystemIO::setRowCount(const QString& grid, int rows) { control<StringGrid>(grid)->setRowCount(rows); }
+void WidgetSystemIO::setRowCount(const QString& grid, int rows)
+{
+    keepAlive();
+    control<StringGrid>(grid)->setRowCount(rows);
+}
 
 void WidgetSystemIO::setColumnCount(const QString& grid, int columns)
 {
+    keepAlive();
     control<StringGrid>(grid)->setColCount(columns);
 }
 
 void WidgetSystemIO::clearCells(const QString& grid, long long lastColumn, long long lastRow)
 {
+    keepAlive();
     control<StringGrid>(grid)->clearCells(lastColumn, lastRow);
 }
 
-void WidgetSystemIO::setVisible(const QString& name, bool visible) { control<QWidget>(name)->setVisible(visible); }
+void WidgetSystemIO::setVisible(const QString& name, bool visible)
+{
+    keepAlive();
+    control<QWidget>(name)->setVisible(visible);
+}
 
 void WidgetSystemIO::setFieldText(const QString& field, const QString& text)
 {
+    keepAlive();
     control<QLineEdit>(field)->setText(text);
 }
 
@@ -69,8 +106,22 @@ void WidgetSystemIO::showMessage(const QString& text) { ShowMessage(text); }
 
 void WidgetSystemIO::repaint() { window_->repaint(); }
 
+void WidgetSystemIO::progress(const QString& step, int done, int total)
+{
+    if (LongComputation::Report(window_, step, done, total))
+        endCancelled();
+}
+
 void WidgetSystemIO::clearCurves() { Form6->ClearCurves(); }
 
-void WidgetSystemIO::addPoint(int curve, double x, double y) { Form6->AddPoint(curve, x, y); }
+void WidgetSystemIO::addPoint(int curve, double x, double y)
+{
+    keepAlive();
+    Form6->AddPoint(curve, x, y);
+}
 
-void WidgetSystemIO::showChart() { Form6->ShowChart(); }
+void WidgetSystemIO::showChart()
+{
+    Form6->ShowChart();
+    LongComputation::RaiseDialog();
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Both engine interfaces over the widgets of one window: each control is found among the
-// window's children by its objectName, and the curves go to the shared chart window.
+// window's children by its objectName, and the curves go to the shared chart window. Reads and
+// writes are where a long handler lets the windows repaint and notices a cancel.
 #include "engine/SystemIO.h"
 
 #include <QHash>
@@ -26,12 +27,16 @@ public:
     void setFieldText(const QString& field, const QString& text) override;
     void showMessage(const QString& text) override;
     void repaint() override;
+    void progress(const QString& step, int done, int total) override;
 
     void clearCurves() override;
     void addPoint(int curve, double x, double y) override;
     void showChart() override;
 
 private:
+    // Lets a long handler stay responsive; ends it, as a failed check does, once it is cancelled.
+    void keepAlive() const;
+
     // A name the window does not have is a fault of the program, not of the user's input.
     template <typename T>
     T* control(const QString& name) const;

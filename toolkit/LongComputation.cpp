@@ -1,0 +1,210 @@
+#include "toolkit/LongComputation.h"
+
+#include "toolkit/Messages.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+constexpr qint64 kDialogAfterMs = 500;
+// Often enough that the windows repaint smoothly and a cancel is answered well within 0.2 s,
+// seldom enough that the event loop takes little from the computation.
+constexpr qint64 kEventsEveryMs = 25;
+// Writes to the widgets come by the thousand; the clock is read at one in this many.
+constexpr int kPollsPerClockReading = 64;
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::NativeGesture:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The receiver belongs to the topmost modal window: a widget in it, its native window, or an
+// object it owns (the Escape shortcut of the progress dialog).
+bool inTopModal(QObject* receiver)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    for (QObject* object = receiver; object; object = object->parent()) {
+        if (object->isWidgetType())
+            return static_cast<QWidget*>(object)->window() == modal;
+        if (object->isWindowType())
+            return object == modal->windowHandle();
+    }
+    return false;
+}
+
+class InputGate : public QObject {
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (!isInput(event->type()) || inTopModal(receiver))
+            return false;
+        // A close event that nobody refuses closes its window; any other, taken here, goes on to
+        // no parent.
+        event->setAccepted(event->type() != QEvent::Close);
+        return true;
+    }
+};
+
+struct Session {
+    QElapsedTimer started;
+    QElapsedTimer sinceEvents;
+    InputGate gate;
+    QPointer<QProgressDialog> dialog;
+    QProgressBar* bar = nullptr;
+    QString step;
+    int done = 0;
+    int total = 0;
+    int polls = 0;
+    bool cancelled = false;
+    bool inEvents = false;
+};
+
+Session* running = nullptr;
+
+QString dialogText(const QString& step)
+{
+    const QString text = QStringLiteral("Probíhá výpočet…");
+    return step.isEmpty() ? text : text + QLatin1Char('\n') + step;
+}
+
+void showProgress(Session& session)
+{
+    const QString text = dialogText(session.step);
+    if (session.dialog->labelText() != text)
+        session.dialog->setLabelText(text);
+    if (session.bar->maximum() != session.total)
+        session.bar->setRange(0, session.total);  // 0 of 0: the bar shows that it is busy
+    session.bar->setValue(session.done);
+}
+
+void openDialog(Session& session, QWidget* window)
+{
+    auto* dialog = new QProgressDialog(window ? window->window() : nullptr);
+    session.dialog = dialog;
+    dialog->setWindowTitle(ApplicationTitle());
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setCancelButtonText(QStringLiteral("Zrušit"));
+    // The bar is driven here, not through the dialog's own value, which would hide the dialog
+    // whenever a step reaches its end.
+    dialog->setAutoReset(false);
+    dialog->setAutoClose(false);
+    session.bar = new QProgressBar(dialog);
+    dialog->setBar(session.bar);
+    dialog->setMinimumWidth(dialog->fontMetrics().averageCharWidth() * 50);
+    QObject::connect(dialog, &QProgressDialog::canceled, dialog, [&session] { session.cancelled = true; });
+    showProgress(session);
+    dialog->show();
+}
+
+// Lets the event loop run when it has not for a while: the dialog comes up once the handler has
+// run long enough, and stays up to date.
+bool keepAlive(QWidget* window)
+{
+    Session& session = *running;
+    if (session.inEvents || session.sinceEvents.elapsed() < kEventsEveryMs)
+        return session.cancelled;
+    if (!session.dialog && !session.cancelled && session.started.elapsed() >= kDialogAfterMs)
+        openDialog(session, window);
+    else if (session.dialog && !session.cancelled)
+        showProgress(session);
+    session.inEvents = true;
+    QCoreApplication::processEvents();
+    session.inEvents = false;
+    session.sinceEvents.restart();
+    return session.cancelled;
+}
+
+bool onGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+
+}  // namespace
+
+LongComputation::LongComputation() : outermost_(running == nullptr)
+{
+    if (!outermost_)
+        return;
+    running = new Session;
+    running->started.start();
+    running->sinceEvents.start();
+    qApp->installEventFilter(&running->gate);
+}
+
+LongComputation::~LongComputation()
+{
+    if (!outermost_)
+        return;
+    delete running->dialog;
+    // What the user did while the handler ran and is still queued is dropped now, not run.
+    running->inEvents = true;
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&running->gate);
+    delete running;
+    running = nullptr;
+}
+
+bool LongComputation::Report(QWidget* window, const QString& step, int done, int total)
+{
+    if (!running || !onGuiThread())
+        return false;
+    running->step = step;
+    running->done = done;
+    running->total = total;
+    return keepAlive(window);
+}
+
+bool LongComputation::Poll(QWidget* window)
+{
+    if (!running || !onGuiThread())
+        return false;
+    if (++running->polls % kPollsPerClockReading != 0)
+        return running->cancelled;
+    return keepAlive(window);
+}
+
+void LongComputation::RaiseDialog()
+{
+    if (running && running->dialog && running->dialog->isVisible())
+        running->dialog->raise();
+}
+
+bool LongComputation::Cancelled() { return running && running->cancelled; }
