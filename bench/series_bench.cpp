@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -40,7 +41,9 @@ void closeBoxes()
         auto* t = new QTimer();
         t->setInterval(0);
         QObject::connect(t, &QTimer::timeout, [] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
+            QWidget* box = QApplication::activeModalWidget();
+            // The progress dialog of a long press closes by itself; closing it would cancel.
+            if (box && !qobject_cast<QProgressDialog*>(box)) {
                 boxOpened = true;
                 box->close();
             }

@@ -9,8 +9,12 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -21,40 +25,24 @@ constexpr qint64 kEventsEveryMs = 25;
 // Writes to the widgets come by the thousand; the clock is read at one in this many.
 constexpr int kPollsPerClockReading = 64;
 
+// The handler running now, if any.
+struct Session;
+Session* running = nullptr;
+
+// What the user does to a window: pointing, typing, shortcuts, dragging, closing it.
+constexpr QEvent::Type kInputEvents[] = {
+    QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseMove,
+    QEvent::NonClientAreaMouseButtonPress, QEvent::NonClientAreaMouseButtonRelease,
+    QEvent::NonClientAreaMouseButtonDblClick, QEvent::NonClientAreaMouseMove, QEvent::Wheel, QEvent::KeyPress,
+    QEvent::KeyRelease, QEvent::ShortcutOverride, QEvent::Shortcut, QEvent::InputMethod, QEvent::ContextMenu,
+    QEvent::TouchBegin, QEvent::TouchUpdate, QEvent::TouchEnd, QEvent::TouchCancel, QEvent::TabletPress,
+    QEvent::TabletMove, QEvent::TabletRelease, QEvent::NativeGesture, QEvent::DragEnter, QEvent::DragMove,
+    QEvent::Drop, QEvent::Close,
+};
+
 bool isInput(QEvent::Type type)
 {
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-    case QEvent::NonClientAreaMouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::InputMethod:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
-    case QEvent::NativeGesture:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::Close:
-        return true;
-    default:
-        return false;
-    }
+    return std::find(std::begin(kInputEvents), std::end(kInputEvents), type) != std::end(kInputEvents);
 }
 
 // The receiver belongs to the topmost modal window: a widget in it, its native window, or an
@@ -73,7 +61,42 @@ bool inTopModal(QObject* receiver)
     return false;
 }
 
+// Drops the user's input to every window but the topmost modal one, from the start of a handler
+// to its end and, after a long one, until the event loop has gone round twice: whatever the
+// window system queued while it ran arrives in those rounds and is dropped with the rest. The
+// rounds run after the handler has returned, so the repaint of what it wrote is not counted to
+// it. A handler quicker than the event loop's own round leaves nothing a user could have meant
+// for the time it ran; the gate opens as it ends.
 class InputGate : public QObject {
+public:
+    using QObject::QObject;
+
+    void close()
+    {
+        ++generation_;
+        if (!installed_)
+            qApp->installEventFilter(this);
+        installed_ = true;
+    }
+
+    void open(bool drain)
+    {
+        for (const QEvent::Type type : kInputEvents)
+            QCoreApplication::removePostedEvents(nullptr, type);
+        if (!drain) {
+            remove();
+            return;
+        }
+        const int generation = generation_;
+        QTimer::singleShot(0, this, [this, generation] {
+            QTimer::singleShot(0, this, [this, generation] {
+                // A handler that started meanwhile keeps the gate closed.
+                if (generation == generation_ && !running)
+                    remove();
+            });
+        });
+    }
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
@@ -84,12 +107,27 @@ protected:
         event->setAccepted(event->type() != QEvent::Close);
         return true;
     }
+
+private:
+    void remove()
+    {
+        qApp->removeEventFilter(this);
+        installed_ = false;
+    }
+
+    int generation_ = 0;
+    bool installed_ = false;
 };
+
+InputGate& gate()
+{
+    static InputGate* const theGate = new InputGate(qApp);
+    return *theGate;
+}
 
 struct Session {
     QElapsedTimer started;
     QElapsedTimer sinceEvents;
-    InputGate gate;
     QPointer<QProgressDialog> dialog;
     QProgressBar* bar = nullptr;
     QString step;
@@ -99,8 +137,6 @@ struct Session {
     bool cancelled = false;
     bool inEvents = false;
 };
-
-Session* running = nullptr;
 
 QString dialogText(const QString& step)
 {
@@ -166,7 +202,7 @@ LongComputation::LongComputation() : outermost_(running == nullptr)
     running = new Session;
     running->started.start();
     running->sinceEvents.start();
-    qApp->installEventFilter(&running->gate);
+    gate().close();
 }
 
 LongComputation::~LongComputation()
@@ -174,12 +210,10 @@ LongComputation::~LongComputation()
     if (!outermost_)
         return;
     delete running->dialog;
-    // What the user did while the handler ran and is still queued is dropped now, not run.
-    running->inEvents = true;
-    QCoreApplication::processEvents();
-    qApp->removeEventFilter(&running->gate);
+    const bool drain = running->started.elapsed() >= kEventsEveryMs;
     delete running;
     running = nullptr;
+    gate().open(drain);
 }
 
 bool LongComputation::Report(QWidget* window, const QString& step, int done, int total)

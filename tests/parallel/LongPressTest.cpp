@@ -243,8 +243,10 @@ TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsT
         const QStringList boxes = compute();
         const qint64 afterCancel = cancelled.isValid() ? cancelled.elapsed() : -1;
         running = false;
-        QCoreApplication::processEvents();  // as the event loop goes on after the press
-
+        // A click the window system hands over before the event loop has run again was queued
+        // while the press ran.
+        userClick(form, "Button4");
+        QCoreApplication::processEvents();
         ASSERT_TRUE(cancelled.isValid()) << "the press ended after " << pressed.elapsed() << " ms without a cancel";
         std::printf("[ measured ] %s: dialog after %lld ms, handler ended %lld ms after the cancel, %d timer ticks and "
                     "%d paints of the window in %lld ms\n",
@@ -273,7 +275,8 @@ TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsT
         const QList<QPointF> curve = WindowDriver::points("Series1");
         EXPECT_EQ(curve.mid(0, shortCurve.size()), shortCurve.mid(0, curve.size()));
 
-        // Input reaches the window again once the press has ended.
+        // Input reaches the window again once the event loop has gone on after the press.
+        QTest::qWait(50);
         queuedClick(form, "Button4");
         QCoreApplication::processEvents();
         EXPECT_EQ(counter.clicked, (QStringList{"Button3", "Button4"}));
