@@ -168,7 +168,10 @@ void openDialog(Session& session, QWidget* window)
     session.bar = new QProgressBar(dialog);
     dialog->setBar(session.bar);
     dialog->setMinimumWidth(dialog->fontMetrics().averageCharWidth() * 50);
-    QObject::connect(dialog, &QProgressDialog::canceled, dialog, [&session] { session.cancelled = true; });
+    // Escape rejects the dialog rather than pressing "Zrušit"; either ends the computation.
+    const auto cancel = [&session] { session.cancelled = true; };
+    QObject::connect(dialog, &QProgressDialog::canceled, dialog, cancel);
+    QObject::connect(dialog, &QDialog::rejected, dialog, cancel);
     showProgress(session);
     dialog->show();
 }

@@ -1,0 +1,156 @@
+// A guarded handler that runs for long over a window: the progress dialog, each way the user can
+// cancel it, and the input that reaches the windows while a handler runs and after it.
+#include "engine/SharedTexts.h"
+#include "toolkit/GuardedHandler.h"
+#include "toolkit/Messages.h"
+#include "toolkit/WidgetSystemIO.h"
+#include "support/MessageCatcher.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QProgressDialog* shownProgressDialog()
+{
+    auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+void postClick(QWidget* target)
+{
+    const QPointF at = target->rect().center();
+    const QPointF global = target->mapToGlobal(at);
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
+
+// A window with one button, counting its clicks.
+struct ClickableWindow {
+    ClickableWindow()
+    {
+        window.setObjectName("Form7");
+        button = new QPushButton("Počítej", &window);
+        button->setObjectName("Button3");
+        (new QVBoxLayout(&window))->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        window.show();
+    }
+    QWidget window;
+    QPushButton* button;
+    int clicks = 0;
+};
+
+TEST(LongComputation, EveryWayOfCancellingEndsTheHandlerAtOnceWithItsMessage)
+{
+    const struct {
+        const char* way;
+        std::function<void(QProgressDialog*)> cancel;
+    } cases[] = {
+        {"Zrušit", [](QProgressDialog* dialog) {
+             for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                 if (button->text() == "Zrušit")
+                     QTest::mouseClick(button, Qt::LeftButton);
+         }},
+        {"Escape", [](QProgressDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }},
+        {"closing the dialog", [](QProgressDialog* dialog) { dialog->windowHandle()->close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        ClickableWindow shown;
+        WidgetSystemIO io(&shown.window);
+        MessageCatcher catcher;
+        QElapsedTimer started, cancelled;
+        qint64 dialogAfter = -1;
+        QString label;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QProgressDialog* dialog = shownProgressDialog();
+            if (!dialog || cancelled.isValid())
+                return;
+            dialogAfter = started.elapsed();
+            label = dialog->labelText();
+            cancelled.start();
+            c.cancel(dialog);
+        });
+        watch.start(5);
+        int reported = 0;
+        started.start();
+        RunGuarded([&] {
+            for (; reported < 400; ++reported) {
+                io.progress(SharedTexts::SojournStep, reported, 400);
+                QThread::msleep(5);
+            }
+        });
+        ASSERT_TRUE(cancelled.isValid());
+        EXPECT_LT(cancelled.elapsed(), 200);
+        EXPECT_GE(dialogAfter, 500);
+        EXPECT_LT(reported, 400);
+        EXPECT_EQ(label, QStringLiteral("Probíhá výpočet…\n") + SharedTexts::SojournStep);
+        EXPECT_EQ(catcher.texts(), QStringList{SharedTexts::Cancelled});
+        EXPECT_FALSE(catcher.boxes()[0].critical);
+        EXPECT_EQ(shownProgressDialog(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST(LongComputation, TheUserAnswersTheBoxesOfAHandlerButNothingElse)
+{
+    ClickableWindow shown;
+    bool answeredByClick = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        QTest::mouseClick(shown.button, Qt::LeftButton);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        answeredByClick = !box->isVisible();
+        if (!answeredByClick)
+            box->done(QMessageBox::Ok);  // so that a failure does not hang the test
+    });
+    user.start(5);
+    RunGuarded([] { ShowMessage("Kritický čas nebyl nalezen, povolené riziko nebylo dosaženo!"); });
+    EXPECT_TRUE(answeredByClick);
+    EXPECT_EQ(shown.clicks, 0);
+}
+
+TEST(LongComputation, AShortHandlerShowsNoDialogAndWhatWasClickedMeanwhileDoesNotRunAfterIt)
+{
+    ClickableWindow shown;
+    bool dialogShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { dialogShown = dialogShown || shownProgressDialog(); });
+    watch.start(0);
+    WidgetSystemIO io(&shown.window);
+    RunGuarded([&] {
+        postClick(shown.button);
+        for (int i = 0; i < 3; ++i)
+            io.progress(SharedTexts::CurveStep, i, 3);
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.clicks, 0);
+    EXPECT_FALSE(dialogShown);
+
+    postClick(shown.button);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.clicks, 1);
+}
+
+}  // namespace
