@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -136,6 +138,7 @@ struct Session {
     int polls = 0;
     bool cancelled = false;
     bool inEvents = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> whenEnded;
 };
 
 QString dialogText(const QString& step)
@@ -214,9 +217,13 @@ LongComputation::~LongComputation()
         return;
     delete running->dialog;
     const bool drain = running->started.elapsed() >= kEventsEveryMs;
+    const auto whenEnded = std::move(running->whenEnded);
     delete running;
     running = nullptr;
     gate().open(drain);
+    for (const auto& [context, then] : whenEnded)
+        if (context)
+            then();
 }
 
 bool LongComputation::Report(QWidget* window, const QString& step, int done, int total)
@@ -245,3 +252,13 @@ void LongComputation::RaiseDialog()
 }
 
 bool LongComputation::Cancelled() { return running && running->cancelled; }
+
+bool LongComputation::Running() { return running != nullptr; }
+
+void LongComputation::WhenEnded(QObject* context, std::function<void()> then)
+{
+    if (running)
+        running->whenEnded.emplace_back(context, std::move(then));
+    else
+        then();
+}

@@ -11,6 +11,9 @@
 // computation runs after it.
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 class LongComputation {
@@ -28,6 +31,10 @@ public:
     static bool Poll(QWidget* window);
     // A window the handler shows itself comes up above the dialog; this brings the dialog back.
     static void RaiseDialog();
+    // A handler is running.
+    static bool Running();
+    // Runs `then` when the running handler has ended, unless `context` is gone by then.
+    static void WhenEnded(QObject* context, std::function<void()> then);
     // The user has cancelled the running handler: what is left to do on its way out is skipped
     // where it can be.
     static bool Cancelled();

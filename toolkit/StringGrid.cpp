@@ -1,5 +1,7 @@
 #include "toolkit/StringGrid.h"
 
+#include "toolkit/LongComputation.h"
+
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -33,10 +35,21 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
 
-    // A handler writes many cells one by one; the widths are fitted once, when it is done.
+    // A handler writes many cells one by one; the widths are fitted once, when it is done. A long
+    // handler lets the event loop run while it writes on, so the fit waits for its end.
     fitTimer_.setSingleShot(true);
     fitTimer_.setInterval(0);
-    connect(&fitTimer_, &QTimer::timeout, this, &StringGrid::fitColumns);
+    connect(&fitTimer_, &QTimer::timeout, this, [this] {
+        if (!LongComputation::Running()) {
+            fitColumns();
+        } else if (!fitWaits_) {
+            fitWaits_ = true;
+            LongComputation::WhenEnded(this, [this] {
+                fitWaits_ = false;
+                fitTimer_.start();
+            });
+        }
+    });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { columnsChanged(0, model_->columns() - 1); });
     connect(model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {

@@ -73,4 +73,5 @@ private:
     std::vector<bool> unfitted_;  // columns whose texts changed since the last fit
     std::vector<int> givenWidths_;  // widths the window set itself, by column; 0 where none
     bool fitting_ = false;
+    bool fitWaits_ = false;  // for the end of the running handler
 };

@@ -3,6 +3,7 @@
 #include "engine/SharedTexts.h"
 #include "toolkit/GuardedHandler.h"
 #include "toolkit/Messages.h"
+#include "toolkit/StringGrid.h"
 #include "toolkit/WidgetSystemIO.h"
 #include "support/MessageCatcher.h"
 #include "support/QtPrinters.h"
@@ -151,6 +152,29 @@ TEST(LongComputation, AShortHandlerShowsNoDialogAndWhatWasClickedMeanwhileDoesNo
     postClick(shown.button);
     QCoreApplication::processEvents();
     EXPECT_EQ(shown.clicks, 1);
+}
+
+TEST(LongComputation, GridsFitTheirColumnsOnceALongHandlerHasEnded)
+{
+    QWidget window;
+    auto* grid = new StringGrid(&window, "MTab", 3, 3, 1, false);
+    window.show();
+    WidgetSystemIO io(&window);
+    const int before = grid->columnWidth(1);
+    int during = -1;
+    RunGuarded([&] {
+        io.setCell("MTab", 1, 1, QString(60, QLatin1Char('8')));
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < 100) {
+            io.progress(SharedTexts::SojournStep, 0, 1);
+            QThread::msleep(5);
+        }
+        during = grid->columnWidth(1);
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(during, before);
+    EXPECT_GT(grid->columnWidth(1), before);
 }
 
 }  // namespace
