@@ -30,6 +30,10 @@ private:
 
 void RunGuarded(const std::function<void()>& handler)
 {
+    // While a handler runs, only code can start another (no click of the user gets through); it
+    // would work on the state the running one is in the middle of, so it does not run.
+    if (LongComputation::Running())
+        return;
     HandlerScope scope;
     QString failure;
     try {

@@ -9,5 +9,6 @@
 // just ends it. A failed reading or a floating-point fault ends it where it happened
 // and shows the error box; whatever the handler wrote before stays, and the program goes on.
 // The curves it plotted reach the chart window when it ends, however it ends. While it runs, only
-// its progress dialog and its boxes take input (toolkit/LongComputation.h).
+// its progress dialog and its boxes take input (toolkit/LongComputation.h), and a handler that
+// code starts meanwhile does not run.
 void RunGuarded(const std::function<void()>& handler);

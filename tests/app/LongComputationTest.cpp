@@ -154,6 +154,30 @@ TEST(LongComputation, AShortHandlerShowsNoDialogAndWhatWasClickedMeanwhileDoesNo
     EXPECT_EQ(shown.clicks, 1);
 }
 
+TEST(LongComputation, AHandlerThatCodeStartsWhileAnotherRunsDoesNotRun)
+{
+    ClickableWindow shown;
+    WidgetSystemIO io(&shown.window);
+    int nestedRuns = 0;
+    QObject::connect(shown.button, &QPushButton::clicked, [&] { RunGuarded([&] { ++nestedRuns; }); });
+    QTimer::singleShot(50, shown.button, &QPushButton::click);
+    bool outerEnded = false;
+    RunGuarded([&] {
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < 150) {
+            io.progress(SharedTexts::CurveStep, 0, 1);
+            QThread::msleep(5);
+        }
+        outerEnded = true;
+    });
+    EXPECT_TRUE(outerEnded);
+    EXPECT_EQ(shown.clicks, 1);
+    EXPECT_EQ(nestedRuns, 0);
+    shown.button->click();
+    EXPECT_EQ(nestedRuns, 1);
+}
+
 TEST(LongComputation, GridsFitTheirColumnsOnceALongHandlerHasEnded)
 {
     QWidget window;
