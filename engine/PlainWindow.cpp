@@ -1,0 +1,30 @@
+#include "engine/PlainWindow.h"
+
+PlainWindow::PlainWindow(const SystemDescription& window)
+    : window_(window), io_(window), session_(window.newSession())
+{
+}
+
+bool PlainWindow::press(const QString& button)
+{
+    io_.forgetMessages();
+    last_ = RunPress([&] { session_->press(io_, io_, button); });
+    messages_ << io_.messages();
+    if (last_.kind == PressOutcome::Failed)
+        messages_ << last_.error;
+    return last_.kind == PressOutcome::Finished;
+}
+
+bool PlainWindow::open(const SavedSystem& system)
+{
+    OpeningTarget target{
+        [this](const QString& field, const QString& text) { io_.type(field, text); },
+        [this](const QString& box, bool ticked) { io_.tick(box, ticked); },
+        [this](const QString& grid, int column, int row, const QString& text) {
+            io_.typeCell(grid, column, row, text);
+        },
+        [this](const QString& button) { return press(button); },
+    };
+    refused_ = OpenSavedSystem(system, window_, target);
+    return refused_.isEmpty();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A system window made of plain data: the window's module state, its controls as texts, and its
+// buttons pressed by name, each ending as the window's press ends (run through, refused after
+// its message, or failed with the error box's text). It runs with no display at all.
+#include "engine/Opening.h"
+#include "engine/DataSystemIO.h"
+#include "engine/SavedSystem.h"
+
+#include <memory>
+
+class PlainWindow {
+public:
+    explicit PlainWindow(const SystemDescription& window);
+
+    // Opens the system as its window does; false when a layout button did not run through,
+    // and refusedButton() then names it.
+    bool open(const SavedSystem& system);
+    bool press(const QString& button);
+
+    const PressOutcome& lastPress() const { return last_; }
+    const QString& refusedButton() const { return refused_; }
+    const SystemDescription& description() const { return window_; }
+    DataSystemIO& io() { return io_; }
+    const DataSystemIO& io() const { return io_; }
+
+    // Every message the window would have shown so far, the error box's text included.
+    QStringList messages() const { return messages_; }
+
+private:
+    const SystemDescription& window_;
+    DataSystemIO io_;
+    std::unique_ptr<ButtonSession> session_;
+    PressOutcome last_;
+    QString refused_;
+    QStringList messages_;
+};
