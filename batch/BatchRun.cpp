@@ -114,8 +114,8 @@ BatchResult run(const Request& request)
             return unreadable(problem);
 
     PlainWindow plain(*window);
-    if (plain.open(reading.system))
-        plain.press(window->computeButton);
+    plain.open(reading.system);
+    plain.press(window->computeButton);
     BatchResult result;
     result.messages = plain.messages();
     result.status = plain.lastPress().kind == PressOutcome::Finished  ? kComputed

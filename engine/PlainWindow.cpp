@@ -15,7 +15,14 @@ bool PlainWindow::press(const QString& button)
     return last_.kind == PressOutcome::Finished;
 }
 
-bool PlainWindow::open(const SavedSystem& system)
+QStringList PlainWindow::open(const SavedSystem& system)
+{
+    PlainWindow trial(window_);
+    const QStringList runThrough = trial.openPressing(system, nullptr);
+    return openPressing(system, &runThrough);
+}
+
+QStringList PlainWindow::openPressing(const SavedSystem& system, const QStringList* allowed)
 {
     OpeningTarget target{
         [this](const QString& field, const QString& text) { io_.type(field, text); },
@@ -23,8 +30,16 @@ bool PlainWindow::open(const SavedSystem& system)
         [this](const QString& grid, int column, int row, const QString& text) {
             io_.typeCell(grid, column, row, text);
         },
-        [this](const QString& button) { return press(button); },
+        [this](const QString& grid, int columns, int rows, bool shown) {
+            io_.setColumnCount(grid, columns);
+            io_.setRowCount(grid, rows);
+            io_.setVisible(grid, shown);
+        },
+        [this, allowed](const QString& button) {
+            if (allowed && !allowed->contains(button))
+                return false;
+            return press(button);
+        },
     };
-    refused_ = OpenSavedSystem(system, window_, target);
-    return refused_.isEmpty();
+    return OpenSavedSystem(system, window_, target);
 }

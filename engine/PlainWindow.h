@@ -6,19 +6,21 @@
 #include "engine/DataSystemIO.h"
 #include "engine/SavedSystem.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class PlainWindow {
 public:
     explicit PlainWindow(const SystemDescription& window);
 
-    // Opens the system as its window does; false when a layout button did not run through,
-    // and refusedButton() then names it.
-    bool open(const SavedSystem& system);
+    // Opens the system as its window does: a layout button the saved fields would make refuse
+    // (or fail) is not pressed at all, so opening shows no message. Returns the layout buttons
+    // that were pressed.
+    QStringList open(const SavedSystem& system);
     bool press(const QString& button);
 
     const PressOutcome& lastPress() const { return last_; }
-    const QString& refusedButton() const { return refused_; }
     const SystemDescription& description() const { return window_; }
     DataSystemIO& io() { return io_; }
     const DataSystemIO& io() const { return io_; }
@@ -27,10 +29,11 @@ public:
     QStringList messages() const { return messages_; }
 
 private:
+    QStringList openPressing(const SavedSystem& system, const QStringList* allowed);
+
     const SystemDescription& window_;
     DataSystemIO io_;
     std::unique_ptr<ButtonSession> session_;
     PressOutcome last_;
-    QString refused_;
     QStringList messages_;
 };

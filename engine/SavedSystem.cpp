@@ -1,5 +1,7 @@
 #include "engine/SavedSystem.h"
 
+#include "engine/Bounds.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -24,12 +26,13 @@ QJsonObject gridJson(const SavedGrid& grid)
     for (const QStringList& row : grid.cells)
         rows.append(QJsonArray::fromStringList(row));
     return {{QStringLiteral("columns"), grid.columns}, {QStringLiteral("rows"), grid.rows},
-            {QStringLiteral("cells"), rows}};
+            {QStringLiteral("shown"), grid.shown}, {QStringLiteral("cells"), rows}};
 }
 
-bool isCount(const QJsonValue& value)
+// No window lays a grid out larger than its largest table, a header row and column included.
+bool isCount(const QJsonValue& value, int largest)
 {
-    return value.isDouble() && value.toDouble() >= 0 && value.toDouble() <= 1000000 &&
+    return value.isDouble() && value.toDouble() >= 0 && value.toDouble() <= largest &&
            value.toDouble() == static_cast<int>(value.toDouble());
 }
 
@@ -37,9 +40,18 @@ bool isCount(const QJsonValue& value)
 QString readGrid(const QString& name, const QJsonValue& value, SavedGrid& grid)
 {
     const QJsonObject object = value.toObject();
-    if (!value.isObject() || !isCount(object.value(QStringLiteral("columns"))) ||
-        !isCount(object.value(QStringLiteral("rows"))) || !object.value(QStringLiteral("cells")).isArray())
+    if (!value.isObject() || !object.value(QStringLiteral("cells")).isArray())
         return QStringLiteral("tabulka %1 nemá velikost a buňky").arg(name);
+    if (!isCount(object.value(QStringLiteral("columns")), kMaxStates + 2) ||
+        !isCount(object.value(QStringLiteral("rows")), kMaxTableRows + 1))
+        return QStringLiteral("tabulka %1 nemá platnou velikost, nejvýše %2 sloupců a %3 řádků")
+            .arg(name)
+            .arg(kMaxStates + 2)
+            .arg(kMaxTableRows + 1);
+    const QJsonValue shown = object.value(QStringLiteral("shown"));
+    if (!shown.isUndefined() && !shown.isBool())
+        return QStringLiteral("u tabulky %1 chybí, zda je vidět").arg(name);
+    grid.shown = shown.toBool();
     grid.columns = object.value(QStringLiteral("columns")).toInt();
     grid.rows = object.value(QStringLiteral("rows")).toInt();
     const QJsonArray rows = object.value(QStringLiteral("cells")).toArray();
@@ -154,12 +166,27 @@ SavedSystemReading ParseSavedSystem(const QByteArray& json, const QString& name)
     return reading;
 }
 
+QString WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    // The old file stays whole until the new one is complete.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return {};
+    return QStringLiteral("Soubor %1 nelze uložit: do složky nelze zapisovat nebo není místo na disku.")
+        .arg(quoted(QFileInfo(path).fileName()));
+}
+
 SavedSystemReading ReadSavedSystem(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
+    const QFileInfo info(path);
     QFile file(path);
+    if (!info.exists())
+        return {false, {}, QStringLiteral("Soubor %1 nelze přečíst: takový soubor není.").arg(quoted(name))};
+    if (info.isDir())
+        return {false, {}, QStringLiteral("Soubor %1 nelze přečíst: je to složka.").arg(quoted(name))};
     if (!file.open(QIODevice::ReadOnly))
-        return {false, {}, QStringLiteral("Soubor %1 nelze přečíst: %2.").arg(quoted(name), file.errorString())};
+        return {false, {}, QStringLiteral("Soubor %1 nelze přečíst: chybí právo ho číst.").arg(quoted(name))};
     return ParseSavedSystem(file.readAll(), name);
 }
 
@@ -193,8 +220,5 @@ SavedSystemReading ReadSavedSystemFor(const QString& path, const SystemDescripti
 
 QString WriteSavedSystem(const QString& path, const SavedSystem& system)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(SavedSystemJson(system)) < 0 || !file.commit())
-        return QStringLiteral("Soubor %1 nelze uložit: %2.").arg(quoted(QFileInfo(path).fileName()), file.errorString());
-    return {};
+    return WriteWholeFile(path, SavedSystemJson(system));
 }

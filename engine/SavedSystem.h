@@ -13,6 +13,7 @@
 struct SavedGrid {
     int columns = 0;
     int rows = 0;
+    bool shown = false;
     QList<QStringList> cells;  // rows × columns texts, row 0 the header row
 };
 
@@ -43,8 +44,9 @@ SavedSystemReading ReadSavedSystem(const QString& path);
 SavedSystemReading ReadSavedSystemFor(const QString& path, const SystemDescription& window);
 QString CheckSavedSystemFits(const SavedSystem& system, const SystemDescription& window, const QString& name);
 
-// Returns the empty text when written, else what went wrong.
+// Each returns the empty text when written, else what went wrong.
 QString WriteSavedSystem(const QString& path, const SavedSystem& system);
+QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // The window's name as the messages give it ("sériový systém").
 QString WindowTitleInMessages(const QString& window);

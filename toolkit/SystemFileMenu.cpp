@@ -17,14 +17,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 
 const QString kSystemFilter = QStringLiteral("Zadání systému (*.velmora.json);;Všechny soubory (*)");
 const QString kCsvFilter = QStringLiteral("Tabulky CSV (*.csv);;Všechny soubory (*)");
-
-QString quotedName(const QString& path) { return QStringLiteral("„%1“").arg(QFileInfo(path).fileName()); }
 
 template <typename T>
 T* control(QWidget* window, const QString& name)
@@ -44,10 +41,10 @@ QString withSuffix(QString path, const QString& suffix)
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const QString problem = WriteWholeFile(path, bytes);
+    if (problem.isEmpty())
         return true;
-    ShowMessage(QStringLiteral("Soubor %1 nelze uložit: %2.").arg(quotedName(path), file.errorString()));
+    ShowMessage(problem);
     return false;
 }
 
@@ -60,35 +57,37 @@ bool OpenSystemFile(QWidget* window, const SystemDescription& description, const
         ShowMessage(reading.error);
         return false;
     }
-    // The same opening over plain data first tells which layout button, if any, will refuse the
-    // saved fields; the window then stops right after that button has shown its own message.
+    // The same opening over plain data tells which layout buttons run through on the saved
+    // fields; the window presses only those, so opening a sound file never shows a message.
     PlainWindow trial(description);
-    trial.open(reading.system);
-    const QString refusing = trial.refusedButton();
+    const QStringList runThrough = trial.open(reading.system);
 
+    WidgetSystemIO io(window);
     OpeningTarget target{
-        [window](const QString& field, const QString& text) { control<QLineEdit>(window, field)->setText(text); },
+        [&io](const QString& field, const QString& text) { io.setFieldText(field, text); },
         [window](const QString& box, bool ticked) { control<QCheckBox>(window, box)->setChecked(ticked); },
-        [window](const QString& grid, int column, int row, const QString& text) {
-            control<StringGrid>(window, grid)->setCell(column, row, text);
+        [&io](const QString& grid, int column, int row, const QString& text) { io.setCell(grid, column, row, text); },
+        [&io](const QString& grid, int columns, int rows, bool shown) {
+            io.setColumnCount(grid, columns);
+            io.setRowCount(grid, rows);
+            io.setVisible(grid, shown);
         },
-        [window, refusing](const QString& button) {
+        [window, &runThrough](const QString& button) {
+            if (!runThrough.contains(button))
+                return false;
             control<QPushButton>(window, button)->click();
-            return button != refusing;
+            return true;
         },
     };
-    if (OpenSavedSystem(reading.system, description, target).isEmpty())
-        return true;
-    ShowMessage(QStringLiteral("Zadání ze souboru %1 bylo otevřeno jen zčásti: pole a zaškrtávací políčka jsou "
-                               "vyplněna, ale tlačítko „%2“ zadání odmítlo, a tabulky proto vyplněny nejsou.")
-                    .arg(quotedName(path), control<QPushButton>(window, refusing)->text().trimmed()));
-    return false;
+    OpenSavedSystem(reading.system, description, target);
+    return true;
 }
 
 bool SaveSystemFile(QWidget* window, const SystemDescription& description, const QString& path)
 {
     const WidgetSystemIO io(window);
-    return writeFile(path, SavedSystemJson(CaptureSystem(description, io)));
+    const auto shown = [window](const QString& grid) { return !control<QWidget>(window, grid)->isHidden(); };
+    return writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown)));
 }
 
 bool ExportResultsFile(QWidget* window, const SystemDescription& description, const QString& path)
