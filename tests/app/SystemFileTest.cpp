@@ -390,4 +390,49 @@ TEST_F(SystemFiles, BadFilesChangeNothing)
     }
 }
 
+// The CSV of the series window's worked example, written out by hand from the tables the window
+// shows after "Počítej": a byte-order mark, ";" between cells, each table under its heading.
+TEST_F(SystemFiles, SeriesExampleExportsByteForByte)
+{
+    const Example example = WorkedExamples().first();
+    QWidget* window = keep(example.make());
+    Play(*std::make_unique<WindowDriver>(window), example.typing);
+    {
+        MessageCatcher catcher;
+        EXPECT_FALSE(ExportResultsFile(window, SeriesDescription(), path("nothing.csv")));
+        EXPECT_EQ(catcher.texts(), QStringList{"Okno zatím neukazuje žádné výsledky, není co exportovat."});
+        EXPECT_FALSE(QFile::exists(path("nothing.csv")));
+    }
+    EXPECT_EQ(WindowDriver(window).press("Button3"), QStringList());
+    ASSERT_TRUE(ExportResultsFile(window, SeriesDescription(), path("series.csv")));
+
+    const char* expected =
+        "\xEF\xBB\xBF"
+        "Spolehlivostní funkce\r\n"
+        "Stav;Čas t;Čas t= 2\r\n"
+        "0;1;1\r\n"
+        "1;exp(-0,8*t);0,2019\r\n"
+        "2;exp(-2,4*t);0,0082\r\n"
+        "\r\n"
+        "Limitní spolehlivostní funkce\r\n"
+        "Stav;Čas t;Čas t= 2;T\r\n"
+        "0;1;1;2\r\n"
+        "1;exp(-0,8*t);0,2019;2\r\n"
+        "2;exp(-1,2*t);0,0907;4\r\n"
+        "\r\n"
+        "Střední doba setrvání prvku v jednotlivých stavech\r\n"
+        ";stav 1;stav 2\r\n"
+        "1.druh prvků;5;5\r\n"
+        "2.druh prvků;16,6666666666667;3,33333333333333\r\n"
+        "\r\n"
+        "Střední doba setrvání systému v jednotlivých stavech\r\n"
+        "1.stav;2.stav;\r\n"
+        "0,8333;0,4167;\r\n"
+        "\r\n"
+        "Funkce rizika\r\n"
+        "pro čas t=;1-exp(-0,8t)\r\n"
+        "pro čas t= 2;0,7981\r\n";
+    EXPECT_EQ(ReadAll(path("series.csv")), QByteArray(expected));
+}
+
 }  // namespace
