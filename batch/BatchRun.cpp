@@ -4,6 +4,7 @@
 #include "batch/Systems.h"
 #include "engine/ResultTables.h"
 #include "engine/SavedSystem.h"
+#include "numbers/NumberRules.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -220,6 +221,8 @@ int RunCommandLine(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setApplicationVersion(VelmoraVersion());
+    // Numbers are read and written as the window reads and writes them.
+    TakeSystemDecimalSeparator();
     const BatchResult result = RunBatch(QCoreApplication::arguments());
     std::fwrite(result.output.constData(), 1, static_cast<size_t>(result.output.size()), stdout);
     std::fflush(stdout);

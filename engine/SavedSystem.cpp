@@ -20,13 +20,37 @@ QString damaged(const QString& name, const QString& detail)
     return QStringLiteral("Soubor %1 je poškozený nebo to není uložené zadání systému (%2).").arg(quoted(name), detail);
 }
 
-QJsonObject gridJson(const SavedGrid& grid)
+// A text or value as JSON writes it, on one line.
+QByteArray jsonText(const QJsonValue& value)
 {
-    QJsonArray rows;
-    for (const QStringList& row : grid.cells)
-        rows.append(QJsonArray::fromStringList(row));
-    return {{QStringLiteral("columns"), grid.columns}, {QStringLiteral("rows"), grid.rows},
-            {QStringLiteral("shown"), grid.shown}, {QStringLiteral("cells"), rows}};
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// One line a field or check box, one line a grid row, so that the file reads as the window does.
+QByteArray jsonMembers(const QList<std::pair<QString, QByteArray>>& members, const QByteArray& indent)
+{
+    QByteArray text = "{";
+    for (int i = 0; i < members.size(); ++i)
+        text += (i ? ",\n" : "\n") + indent + "    " + jsonText(members[i].first) + ": " + members[i].second;
+    return text + (members.isEmpty() ? "}" : "\n" + indent + "}");
+}
+
+QByteArray gridJson(const SavedGrid& grid)
+{
+    QByteArray rows = "[";
+    for (int row = 0; row < grid.cells.size(); ++row) {
+        rows += row ? ",\n                [" : "\n                [";
+        for (int column = 0; column < grid.cells[row].size(); ++column)
+            rows += (column ? ", " : "") + jsonText(grid.cells[row][column]);
+        rows += "]";
+    }
+    rows += grid.cells.isEmpty() ? "]" : "\n            ]";
+    return jsonMembers({{QStringLiteral("columns"), QByteArray::number(grid.columns)},
+                        {QStringLiteral("rows"), QByteArray::number(grid.rows)},
+                        {QStringLiteral("shown"), grid.shown ? "true" : "false"},
+                        {QStringLiteral("cells"), rows}},
+                       "        ");
 }
 
 // No window lays a grid out larger than its largest table, a header row and column included.
@@ -121,22 +145,23 @@ QString WindowTitleInMessages(const QString& window)
 
 QByteArray SavedSystemJson(const SavedSystem& system)
 {
-    QJsonObject fields;
+    QList<std::pair<QString, QByteArray>> fields;
     for (auto it = system.fields.begin(); it != system.fields.end(); ++it)
-        fields.insert(it.key(), it.value());
-    QJsonObject checks;
+        fields.append({it.key(), jsonText(it.value())});
+    QList<std::pair<QString, QByteArray>> checks;
     for (auto it = system.checks.begin(); it != system.checks.end(); ++it)
-        checks.insert(it.key(), it.value());
-    QJsonObject grids;
+        checks.append({it.key(), it.value() ? "true" : "false"});
+    QList<std::pair<QString, QByteArray>> grids;
     for (auto it = system.grids.begin(); it != system.grids.end(); ++it)
-        grids.insert(it.key(), gridJson(it.value()));
-    const QJsonObject root{{QStringLiteral("format"), kFormatName},
-                           {QStringLiteral("version"), kSavedSystemVersion},
-                           {QStringLiteral("window"), system.window},
-                           {QStringLiteral("fields"), fields},
-                           {QStringLiteral("checks"), checks},
-                           {QStringLiteral("grids"), grids}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+        grids.append({it.key(), gridJson(it.value())});
+    return jsonMembers({{QStringLiteral("format"), jsonText(kFormatName)},
+                        {QStringLiteral("version"), QByteArray::number(kSavedSystemVersion)},
+                        {QStringLiteral("window"), jsonText(system.window)},
+                        {QStringLiteral("fields"), jsonMembers(fields, "    ")},
+                        {QStringLiteral("checks"), jsonMembers(checks, "    ")},
+                        {QStringLiteral("grids"), jsonMembers(grids, "    ")}},
+                       "") +
+           "\n";
 }
 
 SavedSystemReading ParseSavedSystem(const QByteArray& json, const QString& name)
