@@ -1,5 +1,6 @@
 #include "batch/BatchRun.h"
 
+#include "engine/JsonLines.h"
 #include "engine/PlainWindow.h"
 #include "batch/Systems.h"
 #include "engine/ResultTables.h"
@@ -13,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -44,10 +44,11 @@ QString applyOverride(const QString& setting, const SystemDescription& window, S
         const int row = cell.captured(3).toInt();
         SavedGrid& saved = system.grids[grid];
         if (column >= saved.columns || row >= saved.rows)
-            return QStringLiteral("Volba --set %1: tabulka %2 má v souboru jen %3 sloupců a %4 řádků.")
+            return QStringLiteral("Volba --set %1: buňka leží mimo tabulku %2, která má v souboru sloupce 0 až %3 a "
+                                  "řádky 0 až %4.")
                 .arg(setting, grid)
-                .arg(saved.columns)
-                .arg(saved.rows);
+                .arg(saved.columns - 1)
+                .arg(saved.rows - 1);
         saved.cells[row][column] = cell.captured(4);
         return {};
     }
@@ -60,35 +61,44 @@ QString applyOverride(const QString& setting, const SystemDescription& window, S
     return QStringLiteral("Volba --set %1 musí mít tvar POLE=TEXT nebo TABULKA[sloupec,řádek]=TEXT.").arg(setting);
 }
 
-QJsonArray textsJson(const QStringList& texts) { return QJsonArray::fromStringList(texts); }
+QByteArray textsLine(const QStringList& texts)
+{
+    QList<QByteArray> items;
+    for (const QString& text : texts)
+        items << JsonText(text);
+    return "[" + items.join(", ") + "]";
+}
 
+// One line a table row and one line a curve point.
 QByteArray resultsJson(const PlainWindow& window, const QList<ShownTable>& tables)
 {
-    QJsonArray tablesJson;
+    QList<QByteArray> tablesJson;
     for (const ShownTable& table : tables) {
-        QJsonArray rows;
+        QList<QByteArray> rows;
         for (int row = 1; row < table.rows.size(); ++row)
-            rows.append(textsJson(table.rows[row]));
-        tablesJson.append(QJsonObject{{QStringLiteral("grid"), table.grid},
-                                      {QStringLiteral("heading"), table.heading},
-                                      {QStringLiteral("header"), textsJson(table.rows.value(0))},
-                                      {QStringLiteral("rows"), rows}});
+            rows << textsLine(table.rows[row]);
+        tablesJson << JsonObjectLines({{QStringLiteral("grid"), JsonText(table.grid)},
+                                       {QStringLiteral("heading"), JsonText(table.heading)},
+                                       {QStringLiteral("header"), textsLine(table.rows.value(0))},
+                                       {QStringLiteral("rows"), JsonArrayLines(rows, "            ")}},
+                                      "        ");
     }
-    QJsonObject curves;
+    JsonMembers curves;
     for (int curve = 1; curve <= 3; ++curve) {
-        QJsonArray points;
+        QList<QByteArray> points;
         for (const QPointF& point : window.io().points(curve))
-            points.append(QJsonArray{point.x(), point.y()});
-        curves.insert(QStringLiteral("Series%1").arg(curve), points);
+            points << "[" + JsonText(point.x()) + ", " + JsonText(point.y()) + "]";
+        curves.append({QStringLiteral("Series%1").arg(curve), JsonArrayLines(points, "        ")});
     }
     const QString critical = window.description().criticalTime;
-    const QJsonValue criticalTime =
-        window.io().visible(critical) ? QJsonValue(window.io().fieldText(critical)) : QJsonValue(QJsonValue::Null);
-    const QJsonObject root{{QStringLiteral("window"), window.description().window},
-                           {QStringLiteral("tables"), tablesJson},
-                           {critical, criticalTime},
-                           {QStringLiteral("curves"), curves}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const QByteArray criticalTime =
+        window.io().visible(critical) ? JsonText(window.io().fieldText(critical)) : QByteArray("null");
+    return JsonObjectLines({{QStringLiteral("window"), JsonText(window.description().window)},
+                            {QStringLiteral("tables"), JsonArrayLines(tablesJson, "    ")},
+                            {critical, criticalTime},
+                            {QStringLiteral("curves"), JsonObjectLines(curves, "    ")}},
+                           "") +
+           "\n";
 }
 
 struct Request {
@@ -126,9 +136,8 @@ BatchResult run(const Request& request)
         ShownResultTables(*window, plain.io(), [&](const QString& grid) { return plain.io().visible(grid); });
     result.output = request.format == QLatin1String("csv") ? ResultTablesCsv(tables) : resultsJson(plain, tables);
     if (!request.output.isEmpty()) {
-        QSaveFile file(request.output);
-        if (!file.open(QIODevice::WriteOnly) || file.write(result.output) < 0 || !file.commit())
-            return unreadable(QStringLiteral("Soubor „%1“ nelze zapsat: %2.").arg(request.output, file.errorString()));
+        if (const QString problem = WriteWholeFile(request.output, result.output); !problem.isEmpty())
+            return unreadable(problem);
         result.output.clear();
     }
     return result;
@@ -164,6 +173,10 @@ QString BatchHelpText()
         "  --help, -h         Vypíše tuto nápovědu. / Prints this help.\n"
         "  --version, -v      Vypíše verzi programu. / Prints the program's version.\n"
         "\n"
+        "Čísla se čtou a píší s desetinným oddělovačem místního nastavení, jako v okně\n"
+        "(s čárkou např. LC_ALL=cs_CZ.UTF-8).\n"
+        "Numbers are read and written with the decimal separator of the regional settings, as in\n"
+        "the window (the comma with, e.g., LC_ALL=cs_CZ.UTF-8).\n"
         "Každé hlášení okna jde na standardní chybový výstup, jedno na řádek.\n"
         "Every message the window would show goes to standard error, one line each.\n"
         "\n"

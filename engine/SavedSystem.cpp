@@ -1,6 +1,7 @@
 #include "engine/SavedSystem.h"
 
 #include "engine/Bounds.h"
+#include "engine/JsonLines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,37 +21,21 @@ QString damaged(const QString& name, const QString& detail)
     return QStringLiteral("Soubor %1 je poškozený nebo to není uložené zadání systému (%2).").arg(quoted(name), detail);
 }
 
-// A text or value as JSON writes it, on one line.
-QByteArray jsonText(const QJsonValue& value)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
-}
-
-// One line a field or check box, one line a grid row, so that the file reads as the window does.
-QByteArray jsonMembers(const QList<std::pair<QString, QByteArray>>& members, const QByteArray& indent)
-{
-    QByteArray text = "{";
-    for (int i = 0; i < members.size(); ++i)
-        text += (i ? ",\n" : "\n") + indent + "    " + jsonText(members[i].first) + ": " + members[i].second;
-    return text + (members.isEmpty() ? "}" : "\n" + indent + "}");
-}
-
+// One line a grid row, so that the file reads as the window shows the grid.
 QByteArray gridJson(const SavedGrid& grid)
 {
-    QByteArray rows = "[";
-    for (int row = 0; row < grid.cells.size(); ++row) {
-        rows += row ? ",\n                [" : "\n                [";
-        for (int column = 0; column < grid.cells[row].size(); ++column)
-            rows += (column ? ", " : "") + jsonText(grid.cells[row][column]);
-        rows += "]";
+    QList<QByteArray> rows;
+    for (const QStringList& row : grid.cells) {
+        QList<QByteArray> texts;
+        for (const QString& cell : row)
+            texts << JsonText(cell);
+        rows << "[" + texts.join(", ") + "]";
     }
-    rows += grid.cells.isEmpty() ? "]" : "\n            ]";
-    return jsonMembers({{QStringLiteral("columns"), QByteArray::number(grid.columns)},
-                        {QStringLiteral("rows"), QByteArray::number(grid.rows)},
-                        {QStringLiteral("shown"), grid.shown ? "true" : "false"},
-                        {QStringLiteral("cells"), rows}},
-                       "        ");
+    return JsonObjectLines({{QStringLiteral("columns"), QByteArray::number(grid.columns)},
+                            {QStringLiteral("rows"), QByteArray::number(grid.rows)},
+                            {QStringLiteral("shown"), grid.shown ? "true" : "false"},
+                            {QStringLiteral("cells"), JsonArrayLines(rows, "            ")}},
+                           "        ");
 }
 
 // No window lays a grid out larger than its largest table, a header row and column included.
@@ -145,22 +130,22 @@ QString WindowTitleInMessages(const QString& window)
 
 QByteArray SavedSystemJson(const SavedSystem& system)
 {
-    QList<std::pair<QString, QByteArray>> fields;
+    JsonMembers fields;
     for (auto it = system.fields.begin(); it != system.fields.end(); ++it)
-        fields.append({it.key(), jsonText(it.value())});
-    QList<std::pair<QString, QByteArray>> checks;
+        fields.append({it.key(), JsonText(it.value())});
+    JsonMembers checks;
     for (auto it = system.checks.begin(); it != system.checks.end(); ++it)
         checks.append({it.key(), it.value() ? "true" : "false"});
-    QList<std::pair<QString, QByteArray>> grids;
+    JsonMembers grids;
     for (auto it = system.grids.begin(); it != system.grids.end(); ++it)
         grids.append({it.key(), gridJson(it.value())});
-    return jsonMembers({{QStringLiteral("format"), jsonText(kFormatName)},
-                        {QStringLiteral("version"), QByteArray::number(kSavedSystemVersion)},
-                        {QStringLiteral("window"), jsonText(system.window)},
-                        {QStringLiteral("fields"), jsonMembers(fields, "    ")},
-                        {QStringLiteral("checks"), jsonMembers(checks, "    ")},
-                        {QStringLiteral("grids"), jsonMembers(grids, "    ")}},
-                       "") +
+    return JsonObjectLines({{QStringLiteral("format"), JsonText(kFormatName)},
+                            {QStringLiteral("version"), QByteArray::number(kSavedSystemVersion)},
+                            {QStringLiteral("window"), JsonText(system.window)},
+                            {QStringLiteral("fields"), JsonObjectLines(fields, "    ")},
+                            {QStringLiteral("checks"), JsonObjectLines(checks, "    ")},
+                            {QStringLiteral("grids"), JsonObjectLines(grids, "    ")}},
+                           "") +
            "\n";
 }
 

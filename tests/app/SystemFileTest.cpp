@@ -15,6 +15,7 @@
 #include "support/MessageCatcher.h"
 #include "support/QtPrinters.h"
 #include "support/WindowDriver.h"
+#include "support/WorkedExamples.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,72 +32,6 @@
 #include <memory>
 
 namespace {
-
-// One step of what a user does: type fields, tick boxes, type cells of one grid or press.
-struct Step {
-    QList<std::pair<QString, QString>> fields;
-    QList<std::pair<QString, bool>> checks;
-    QString grid;
-    QList<std::tuple<int, int, QString>> cells;
-    QString button;
-};
-
-struct Example {
-    const char* name;
-    std::function<QWidget*()> make;
-    const SystemDescription& (*description)();
-    QList<Step> typing;  // up to, not including, "Počítej"
-};
-
-Step Fields(QList<std::pair<QString, QString>> fields) { return {std::move(fields), {}, {}, {}, {}}; }
-Step Checks(QList<std::pair<QString, bool>> checks) { return {{}, std::move(checks), {}, {}, {}}; }
-Step Cells(QString grid, QList<std::tuple<int, int, QString>> cells) { return {{}, {}, std::move(grid), std::move(cells), {}}; }
-Step Press(QString button) { return {{}, {}, {}, {}, std::move(button)}; }
-
-// The worked example of each window.
-QList<Example> WorkedExamples()
-{
-    return {
-        {"series", [] { return new TForm2; }, SeriesDescription,
-         {Fields({{"PocetPrvku", "10"}, {"PocetDruhu", "2"}, {"u", "3"}, {"cas", "2"}, {"KritStav", "1"},
-                  {"PovoleneRiziko", "0,1"}, {"CasKresli", "1"}, {"StavKresli", "1"}}),
-          Checks({{"VolbaIntenzit", false}}), Press("Button2"),
-          Cells("Tab2", {{1, 1, "0,1"}, {2, 1, "0,2"}, {3, 1, "6"}, {1, 2, "0,05"}, {2, 2, "0,3"}, {3, 2, "4"}})}},
-        {"parallel", [] { return new TForm3; }, ParallelDescription,
-         {Fields({{"PocetPrvku", "3"}, {"PocetDruhu", "2"}, {"u", "3"}, {"cas", "2"}, {"KritStav", "2"},
-                  {"PovoleneRiziko", "0,01"}, {"DobaProvozu", "10"}, {"CasKresli", "5"}, {"StavKresli", "1"}}),
-          Press("Button2"),
-          Cells("Tab2", {{1, 1, "0,1"}, {2, 1, "0,2"}, {3, 1, "2"}, {1, 2, "0,05"}, {2, 2, "0,3"}, {3, 2, "1"}})}},
-        {"series-parallel", [] { return new TForm4; }, SeriesParallelDescription,
-         {Fields({{"PocetRad", "3"}, {"PocetPrvkuVRade", "2"}, {"u", "3"}, {"cas", "2"}, {"KritStav", "1"},
-                  {"PovoleneRiziko", "0,5"}, {"DobaProvozu", "10"}, {"PocetDruhuRad", "1"}, {"CasKresli", "1"},
-                  {"StavKresli", "1"}}),
-          Checks({{"VelkaSerie", true}}), Press("Button2"), Cells("tabulkaRady", {{1, 1, "3"}, {2, 1, "1"}}),
-          Press("Button3"), Cells("Tab2Intenzity", {{1, 1, "0,3"}, {2, 1, "0,5"}, {3, 1, "2"}})}},
-        {"parallel-series", [] { return new TForm5; }, ParallelSeriesDescription,
-         {Fields({{"PocetPodsystemu", "3"}, {"PocetPrvkuVPodsystemu", "3"}, {"u", "3"}, {"cas", "2"},
-                  {"KritStav", "1"}, {"PovoleneRiziko", "0,5"}, {"DobaProvozu", "10"}, {"PocetDruhuPodsystemu", "1"},
-                  {"CasKresli", "1"}, {"StavKresli", "1"}}),
-          Checks({{"MalaSerie", true}}), Press("Button2"), Cells("tabulkaRady", {{1, 1, "3"}, {2, 1, "2"}}),
-          Press("Button3"),
-          Cells("Tab2Intenzity",
-                {{1, 1, "0,5"}, {2, 1, "0,6"}, {3, 1, "2"}, {1, 2, "0,25"}, {2, 2, "0,125"}, {3, 2, "1"}})}},
-    };
-}
-
-void Play(WindowDriver& driver, const QList<Step>& steps)
-{
-    for (const Step& step : steps) {
-        for (const auto& [field, text] : step.fields)
-            driver.type(field, text);
-        for (const auto& [box, ticked] : step.checks)
-            driver.tick(box, ticked);
-        for (const auto& [column, row, text] : step.cells)
-            driver.typeCell(step.grid, column, row, text);
-        if (!step.button.isEmpty())
-            EXPECT_EQ(driver.press(step.button), QStringList()) << step.button.toStdString();
-    }
-}
 
 QByteArray ReadAll(const QString& path)
 {
@@ -243,6 +178,7 @@ TEST_F(SystemFiles, ThousandRowSystemRoundTrips)
         for (int column = 1; column < columns; ++column)
             typing.typeCell("Tab2", column, row, QStringLiteral("%1,%2").arg(row).arg(column));
     typing.typeCell("Tab2", 5, 7, QStringLiteral(" 1e-3\t\"x\" ;ž"));
+    typing.typeCell("Tab2", 6, 7, QStringLiteral("a\",\\"));
 
     QElapsedTimer timer;
     timer.start();
@@ -255,6 +191,7 @@ TEST_F(SystemFiles, ThousandRowSystemRoundTrips)
     EXPECT_EQ(catcher.texts(), QStringList());
     WindowDriver reading(opened);
     EXPECT_EQ(reading.cell("Tab2", 5, 7), QStringLiteral(" 1e-3\t\"x\" ;ž"));
+    EXPECT_EQ(reading.cell("Tab2", 6, 7), QStringLiteral("a\",\\"));
     EXPECT_EQ(reading.cell("Tab2", 101, 1000), "1000,101");
     EXPECT_EQ(Shown(opened, SeriesDescription()), Shown(typed, SeriesDescription()));
     ASSERT_TRUE(SaveSystemFile(opened, SeriesDescription(), path("again.velmora.json")));
