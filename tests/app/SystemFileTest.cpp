@@ -10,6 +10,7 @@
 #include "series/TForm2.h"
 #include "series_parallel/SeriesParallelDescription.h"
 #include "series_parallel/TForm4.h"
+#include "toolkit/StringGrid.h"
 #include "toolkit/SystemFileMenu.h"
 #include "toolkit/WidgetSystemIO.h"
 #include "support/MessageCatcher.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,8 +102,9 @@ TEST_F(SystemFiles, EachWindowHasTheFileMenu)
     }
 }
 
-// What saving and opening rely on: every input the user can type is named, and a window that has
-// just been created has its grids at the sizes the description gives.
+// What saving, opening and the export rely on: every input the user can type is named, every grid
+// is an input or a result, each result heading is its caption's text, and a window that has just
+// been created has its grids at the sizes the description gives.
 TEST_F(SystemFiles, DescriptionsNameEveryInputAndTheFirstSizes)
 {
     for (const Example& example : WorkedExamples()) {
@@ -113,6 +116,18 @@ TEST_F(SystemFiles, DescriptionsNameEveryInputAndTheFirstSizes)
                     << example.name << " " << edit->objectName().toStdString();
         for (QCheckBox* box : window->findChildren<QCheckBox*>())
             EXPECT_TRUE(description.checks.contains(box->objectName())) << box->objectName().toStdString();
+        QStringList resultGrids;
+        for (const ResultTable& result : description.results)
+            resultGrids << result.grid;
+        for (StringGrid* grid : window->findChildren<StringGrid*>()) {
+            const QString name = grid->objectName();
+            EXPECT_NE(description.grids.contains(name), resultGrids.contains(name)) << name.toStdString();
+        }
+        for (const ResultTable& result : description.results) {
+            auto* caption = window->findChild<QLabel*>(result.label);
+            ASSERT_NE(caption, nullptr) << result.label.toStdString();
+            EXPECT_EQ(caption->text(), result.heading);
+        }
         const WidgetSystemIO io(window);
         for (const GridSize& size : description.initialSizes) {
             EXPECT_EQ(io.columnCount(size.grid), size.columns) << example.name << " " << size.grid.toStdString();
