@@ -16,6 +16,8 @@ struct OpeningTarget {
     std::function<void(const QString& field, const QString& text)> type;
     std::function<void(const QString& box, bool ticked)> tick;
     std::function<void(const QString& grid, int column, int row, const QString& text)> typeCell;
+    // The grid forgets every data cell, shown or out of sight, and takes the size and visibility:
+    // a window that opens a system computes from the file's cells alone, as a fresh one does.
     std::function<void(const QString& grid, int columns, int rows, bool shown)> shape;
     // False when the button refused or ended by an error; no later layout button is pressed.
     std::function<bool(const QString& button)> press;

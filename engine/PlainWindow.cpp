@@ -1,5 +1,7 @@
 #include "engine/PlainWindow.h"
 
+#include <limits>
+
 PlainWindow::PlainWindow(const SystemDescription& window)
     : window_(window), io_(window), session_(window.newSession())
 {
@@ -31,6 +33,7 @@ QStringList PlainWindow::openPressing(const SavedSystem& system, const QStringLi
             io_.typeCell(grid, column, row, text);
         },
         [this](const QString& grid, int columns, int rows, bool shown) {
+            io_.clearCells(grid, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max());
             io_.setColumnCount(grid, columns);
             io_.setRowCount(grid, rows);
             io_.setVisible(grid, shown);

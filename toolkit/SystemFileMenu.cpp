@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 
 const QString kSystemFilter = QStringLiteral("Zadání systému (*.velmora.json);;Všechny soubory (*)");
@@ -68,6 +70,7 @@ bool OpenSystemFile(QWidget* window, const SystemDescription& description, const
         [window](const QString& box, bool ticked) { control<QCheckBox>(window, box)->setChecked(ticked); },
         [&io](const QString& grid, int column, int row, const QString& text) { io.setCell(grid, column, row, text); },
         [&io](const QString& grid, int columns, int rows, bool shown) {
+            io.clearCells(grid, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max());
             io.setColumnCount(grid, columns);
             io.setRowCount(grid, rows);
             io.setVisible(grid, shown);

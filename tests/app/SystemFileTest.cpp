@@ -264,6 +264,27 @@ TEST_F(SystemFiles, OpeningLeavesTheResults)
     EXPECT_TRUE(driver.visible("Rn"));
 }
 
+// Cells a grid keeps out of sight from earlier typing go when a system is opened: a layout that
+// shows them again afterwards shows what a fresh window would.
+TEST_F(SystemFiles, OpeningForgetsCellsOutOfSight)
+{
+    const Example example = WorkedExamples().first();
+    QWidget* saved = keep(example.make());
+    Play(*std::make_unique<WindowDriver>(saved), example.typing);
+    ASSERT_TRUE(SaveSystemFile(saved, SeriesDescription(), path("two.velmora.json")));
+
+    QWidget* window = keep(example.make());
+    WindowDriver driver(window);
+    Play(driver, example.typing + QList<Step>{Fields({{"PocetDruhu", "4"}}), Press("Button2"),
+                                              Cells("Tab2", {{1, 4, "0,7"}, {3, 4, "9"}})});
+    ASSERT_TRUE(OpenSystemFile(window, SeriesDescription(), path("two.velmora.json")));
+    EXPECT_EQ(driver.rowCount("Tab2"), 3);
+    driver.type("PocetDruhu", "4");
+    EXPECT_EQ(driver.press("Button2"), QStringList());
+    EXPECT_EQ(driver.row("Tab2", 4), (QStringList{"4.druh", "", "", ""}));
+    EXPECT_EQ(driver.row("Tab2", 1), (QStringList{"1.druh", "0,1", "0,2", "6"}));
+}
+
 // A file that cannot be opened: its message, and the window as it was.
 TEST_F(SystemFiles, BadFilesChangeNothing)
 {
