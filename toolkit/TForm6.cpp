@@ -1,6 +1,7 @@
 #include "toolkit/TForm6.h"
 
 #include "toolkit/FormBuilder.h"
+#include "toolkit/TForm6Explore.h"
 #include "numbers/NumberRules.h"
 
 #include <QChart>
@@ -93,14 +94,17 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent)
     layout->addWidget(
         MakeLabel(this, QStringLiteral("StaticText2"), QStringLiteral("Vícestavová funkce spolehlivosti")), 0, 2, 1, 2,
         Qt::AlignHCenter);
-    layout->addWidget(MakeLabel(this, QStringLiteral("StaticText3"), QStringLiteral("Funkce rizika")), 2, 1, 1, 2,
+    layout->addWidget(MakeLabel(this, QStringLiteral("StaticText3"), QStringLiteral("Funkce rizika")), 3, 1, 1, 2,
                       Qt::AlignHCenter);
     Chart1 = makeChart(1, QStringLiteral("R"));
     Chart2 = makeChart(2, QStringLiteral("Lim R"));
     Chart3 = makeChart(3, QStringLiteral("r"));
-    layout->addWidget(Chart1, 1, 0, 1, 2);
-    layout->addWidget(Chart2, 1, 2, 1, 2);
-    layout->addWidget(Chart3, 3, 1, 1, 2);
+    layout->addWidget(Subject(1), 1, 0, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(Subject(2), 1, 2, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(Subject(3), 4, 1, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(Chart1, 2, 0, 1, 2);
+    layout->addWidget(Chart2, 2, 2, 1, 2);
+    layout->addWidget(Chart3, 5, 1, 1, 2);
     resize(1000, 700);
 }
 
@@ -124,7 +128,12 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
     chart->addAxis(left, Qt::AlignLeft);
     curve.series->attachAxis(bottom);
     curve.series->attachAxis(left);
-    curve.view = new QChartView(chart, this);
+    auto* view = new ExploredChartView(chart, this);
+    view->watch(curve.series, leftTitle);
+    connect(view, &ExploredChartView::scaleReset, this, [this, number] { rescale(curves_[number - 1]); });
+    curve.view = view;
+    curve.subject = MakeLabel(this, QStringLiteral("Subject%1").arg(number), QString());
+    curve.subject->hide();
     curve.view->setObjectName(QStringLiteral("Chart%1").arg(number));
     curve.view->setRenderHint(QPainter::Antialiasing);
     curve.view->setMinimumSize(420, 280);
@@ -132,9 +141,21 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
     return curve.view;
 }
 
+void TForm6::SetSubject(const QString& system, const QString& plottedState, const QString& criticalState)
+{
+    const QString plotted = QStringLiteral("%1, stav %2").arg(system, plottedState);
+    const QString lines[] = {plotted, plotted, QStringLiteral("%1, kritický stav %2").arg(system, criticalState)};
+    for (int number = 0; number < 3; ++number) {
+        curves_[size_t(number)].subject->setText(lines[number]);
+        curves_[size_t(number)].subject->show();
+    }
+}
+
 void TForm6::ClearCurves()
 {
     for (Curve& curve : curves_) {
+        curve.subject->clear();
+        curve.subject->hide();
         curve.pending.clear();
         curve.changed = false;
         curve.series->clear();

@@ -1,0 +1,193 @@
+// Exploring and keeping the charts: the nearest point under the mouse, zooming the time axis and
+// back, copying and saving a chart, and the line naming what a chart plots.
+#include "toolkit/Forms.h"
+#include "toolkit/GuardedHandler.h"
+#include "toolkit/TForm6.h"
+#include "toolkit/TForm6Explore.h"
+#include "numbers/NumberRules.h"
+#include "support/QtPrinters.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(NearestPoint, IsTheClosestInTimeAndTheEarlierOfTwoEquallyClose)
+{
+    // Times a double holds exactly, so the ties are true ties.
+    const QList<QPointF> points{{0, 1}, {0.5, 0.9}, {1, 0.8}, {2.5, 0.4}};
+    const struct {
+        double x;
+        int index;
+    } cases[] = {
+        {-3, 0},                            // before the first
+        {0, 0},     {0.2, 0},   {0.3, 1},   // between: the closer one
+        {0.25, 0},  {0.75, 1},  {1.75, 2},  // ties: the earlier
+        {1.8, 3},   {2.5, 3},
+        {7, 3},                             // after the last
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(NearestPointIndex(points, example.x), example.index) << "x = " << example.x;
+    EXPECT_EQ(NearestPointIndex({}, 0.5), -1);
+    EXPECT_EQ(NearestPointIndex({{2, 0.5}}, -1), 0);
+    // Two points at the same time: the first of them.
+    EXPECT_EQ(NearestPointIndex({{0, 1}, {1, 0.5}, {1, 0.4}}, 0.9), 1);
+}
+
+class ChartExplore : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator(',');
+        Form6 = &window;
+        RunGuarded([&] {
+            for (int step = 0; step <= 20; ++step)
+                window.AddPoint(1, step * 0.5, 1.0 - step * 0.04);
+        });
+    }
+    void TearDown() override { Form6 = nullptr; }
+
+    ExploredChartView* view(int number) const
+    {
+        return qobject_cast<ExploredChartView*>(window.findChild<QChartView*>(QString("Chart%1").arg(number)));
+    }
+    QValueAxis* timeAxis(int number) const
+    {
+        for (QAbstractAxis* axis : window.Series(number)->attachedAxes())
+            if (axis->alignment() == Qt::AlignBottom)
+                return qobject_cast<QValueAxis*>(axis);
+        return nullptr;
+    }
+    static QAction* action(QMenu* menu, const QString& text)
+    {
+        for (QAction* each : menu->actions())
+            if (each->text() == text)
+                return each;
+        ADD_FAILURE() << "no action " << text.toStdString();
+        return nullptr;
+    }
+
+    TForm6 window;
+};
+
+TEST_F(ChartExplore, TheTooltipShowsTheNearestPointWithTheProgramsSeparator)
+{
+    ASSERT_NE(view(1), nullptr);
+    EXPECT_EQ(view(1)->hoverText(1.2), "t = 1\nR = 0,92");
+    EXPECT_EQ(view(1)->hoverText(1.3), "t = 1,5\nR = 0,88");
+    EXPECT_EQ(view(2)->hoverText(1.3), "");  // an empty curve has no point to show
+    SetDecimalSeparator('.');
+    EXPECT_EQ(view(1)->hoverText(99), "t = 10\nR = 0.2");
+    SetDecimalSeparator(',');
+}
+
+TEST_F(ChartExplore, EveryChartHasItsMenuAndZoomsTheTimeAxisOnly)
+{
+    for (int number = 1; number <= 3; ++number) {
+        ASSERT_NE(view(number), nullptr);
+        EXPECT_EQ(view(number)->rubberBand(), QChartView::HorizontalRubberBand);
+        std::unique_ptr<QMenu> menu(view(number)->makeContextMenu(nullptr));
+        QStringList texts;
+        for (QAction* each : menu->actions())
+            if (!each->isSeparator())
+                texts << each->text();
+        EXPECT_EQ(texts, (QStringList{"Obnovit měřítko", "Kopírovat graf", "Uložit graf…"}));
+    }
+}
+
+TEST_F(ChartExplore, ABandZoomsInAndResettingFitsTheWholeCurveAgain)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const double fullMin = timeAxis(1)->min(), fullMax = timeAxis(1)->max();
+    EXPECT_LE(fullMin, 0);
+    EXPECT_GE(fullMax, 10);
+
+    // A band dragged over the middle of the plot area.
+    QChart* chart = view(1)->chart();
+    const QRectF plot = chart->plotArea();
+    const QPoint from = view(1)->mapFromScene(chart->mapToScene(QPointF(plot.left() + plot.width() * 0.3, plot.center().y())));
+    const QPoint to = view(1)->mapFromScene(chart->mapToScene(QPointF(plot.left() + plot.width() * 0.6, plot.center().y())));
+    QTest::mousePress(view(1)->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(view(1)->viewport(), to);
+    QTest::mouseRelease(view(1)->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_GT(timeAxis(1)->min(), fullMin + 1);
+    EXPECT_LT(timeAxis(1)->max(), fullMax - 1);
+
+    std::unique_ptr<QMenu> menu(view(1)->makeContextMenu(nullptr));
+    action(menu.get(), "Obnovit měřítko")->trigger();
+    EXPECT_EQ(timeAxis(1)->min(), fullMin);
+    EXPECT_EQ(timeAxis(1)->max(), fullMax);
+
+    // Zoomed again, then new points: a double click fits the new curve, not the old one.
+    chart->zoomIn(QRectF(plot.left() + 10, plot.top(), plot.width() / 4, plot.height()));
+    RunGuarded([&] {
+        window.ClearCurves();
+        window.AddPoint(1, 0, 1);
+        window.AddPoint(1, 40, 0.1);
+    });
+    QTest::mouseDClick(view(1)->viewport(), Qt::LeftButton, Qt::NoModifier, view(1)->viewport()->rect().center());
+    EXPECT_LE(timeAxis(1)->min(), 0);
+    EXPECT_GE(timeAxis(1)->max(), 40);
+    EXPECT_LT(timeAxis(1)->max(), 60);
+}
+
+TEST_F(ChartExplore, TheChartIsCopiedAsAnImageAndSavedAsPngOrSvg)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    std::unique_ptr<QMenu> menu(view(1)->makeContextMenu(nullptr));
+    QApplication::clipboard()->clear();
+    action(menu.get(), "Kopírovat graf")->trigger();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), view(1)->grab().toImage().size());
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString png = folder.filePath("graf.png");
+    const QString svg = folder.filePath("graf.SVG");
+    ASSERT_TRUE(SaveChartImage(view(1), png));
+    ASSERT_TRUE(SaveChartImage(view(1), svg));
+    QImage saved(png, "PNG");
+    EXPECT_EQ(saved.size(), copied.size());
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains("<path") || text.contains("<polyline")) << "the curve is drawn";
+    EXPECT_FALSE(SaveChartImage(view(1), folder.filePath("missing/graf.png")));
+}
+
+TEST_F(ChartExplore, ALineUnderEachHeadingNamesTheSystemAndTheStateUntilTheCurvesAreCleared)
+{
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_TRUE(window.Subject(number)->text().isEmpty());
+    window.SetSubject("Sériový systém", "1", "2");
+    EXPECT_EQ(window.Subject(1)->text(), "Sériový systém, stav 1");
+    EXPECT_EQ(window.Subject(2)->text(), "Sériový systém, stav 1");
+    EXPECT_EQ(window.Subject(3)->text(), "Sériový systém, kritický stav 2");
+    EXPECT_EQ(window.Subject(1)->objectName(), "Subject1");
+    // The specified headings keep their texts.
+    EXPECT_EQ(window.findChild<QLabel*>("StaticText1")->text(), "Funkce spolehlivosti");
+    EXPECT_EQ(window.findChild<QLabel*>("StaticText3")->text(), "Funkce rizika");
+    window.ClearCurves();
+    for (int number = 1; number <= 3; ++number) {
+        EXPECT_TRUE(window.Subject(number)->text().isEmpty());
+        EXPECT_TRUE(window.Subject(number)->isHidden());
+    }
+}
+
+}  // namespace

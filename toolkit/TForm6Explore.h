@@ -1,0 +1,55 @@
+#pragma once
+// Exploring and keeping a chart of the chart window: the nearest point of the curve under the
+// mouse in a tooltip, a band dragged across the time axis zooms in, a double click brings the
+// scale back, and the context menu copies the chart or saves it as PNG or SVG.
+#include <QChartView>
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+class QLineSeries;
+class QMenu;
+
+// The index of the point whose x lies nearest to x among points in ascending x; of two equally
+// near the earlier wins. -1 when there are no points.
+int NearestPointIndex(const QList<QPointF>& points, double x);
+
+// "t = 0,29" and "<value name> = 0,75" on two lines, written with the program's separator.
+QString PointText(const QPointF& point, const QString& valueName);
+
+// Writes the chart to a file, SVG where the name ends in .svg (any case) and PNG otherwise.
+bool SaveChartImage(QChartView* view, const QString& path);
+
+class ExploredChartView : public QChartView {
+    Q_OBJECT
+public:
+    ExploredChartView(QChart* chart, QWidget* parent);
+
+    // The curve whose points the tooltip shows, and the name of its value (the left axis title).
+    void watch(QLineSeries* series, const QString& valueName);
+    // What the tooltip says with the mouse at x on the time axis; empty when the curve is empty.
+    QString hoverText(double x) const;
+
+    // Back to the scale that fits the whole curve.
+    void resetScale();
+    void copyImage();
+    void saveImageAs();
+
+    // The chart's context menu, built anew each time, owned by the caller.
+    QMenu* makeContextMenu(QWidget* parent);
+
+signals:
+    // The zoom is gone; the owner fits the axes to the curve again.
+    void scaleReset();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void hovered(const QPointF& point, bool entered);
+
+    QLineSeries* series_ = nullptr;
+    QString valueName_;
+};
