@@ -13,8 +13,10 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QToolTip>
+#include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 int NearestPointIndex(const QList<QPointF>& points, double x)
 {
@@ -28,6 +30,17 @@ int NearestPointIndex(const QList<QPointF>& points, double x)
         return int(points.size() - 1);
     const auto before = after - 1;
     return int((x - before->x() <= after->x() - x ? before : after) - points.begin());
+}
+
+double ZoomedTickInterval(double span)
+{
+    if (!(span > 0) || !std::isfinite(span))
+        return 1.0;
+    const double power = std::pow(10.0, std::floor(std::log10(span / 10.0)));
+    for (double factor : {1.0, 2.0, 5.0, 10.0, 20.0})
+        if (span / (factor * power) <= 10.0)
+            return factor * power;
+    return 20.0 * power;
 }
 
 QString PointText(const QPointF& point, const QString& valueName)
@@ -123,6 +136,18 @@ void ExploredChartView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QChartView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && chart()->isZoomed())
+        tickZoomedTimeAxis();
+}
+
+void ExploredChartView::tickZoomedTimeAxis()
+{
+    for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal))
+        if (auto* time = qobject_cast<QValueAxis*>(axis)) {
+            time->setTickType(QValueAxis::TicksDynamic);
+            time->setTickAnchor(0.0);
+            time->setTickInterval(ZoomedTickInterval(time->max() - time->min()));
+        }
 }
 
 void ExploredChartView::contextMenuEvent(QContextMenuEvent* event)

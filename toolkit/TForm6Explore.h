@@ -17,6 +17,10 @@ int NearestPointIndex(const QList<QPointF>& points, double x);
 // "t = 0,29" and "<value name> = 0,75" on two lines, written with the program's separator.
 QString PointText(const QPointF& point, const QString& valueName);
 
+// The tick interval of a zoomed time axis: 1, 2 or 5 times a power of ten, 4 to 10 ticks over
+// the span, however short the span is.
+double ZoomedTickInterval(double span);
+
 // Writes the chart to a file, SVG where the name ends in .svg (any case) and PNG otherwise.
 bool SaveChartImage(QChartView* view, const QString& path);
 
@@ -49,6 +53,8 @@ protected:
 
 private:
     void hovered(const QPointF& point, bool entered);
+    // Ticks for the zoomed span, so a short stretch of time is labelled too.
+    void tickZoomedTimeAxis();
 
     QLineSeries* series_ = nullptr;
     QString valueName_;

@@ -47,6 +47,21 @@ TEST(NearestPoint, IsTheClosestInTimeAndTheEarlierOfTwoEquallyClose)
     EXPECT_EQ(NearestPointIndex({{0, 1}, {1, 0.5}, {1, 0.4}}, 0.9), 1);
 }
 
+TEST(ZoomedTicks, GiveFourToTenTicksOfOneTwoOrFiveTimesAPowerOfTen)
+{
+    const struct {
+        double span;
+        double interval;
+    } cases[] = {{10, 1}, {3, 0.5}, {0.3, 0.05}, {0.04, 0.005}, {7.5, 1}, {1e-6, 1e-7}, {250, 50}, {0, 1}};
+    for (const auto& example : cases) {
+        EXPECT_DOUBLE_EQ(ZoomedTickInterval(example.span), example.interval) << "span " << example.span;
+        if (example.span > 0) {
+            EXPECT_GE(example.span / ZoomedTickInterval(example.span), 4 - 1e-9);
+            EXPECT_LE(example.span / ZoomedTickInterval(example.span), 10 + 1e-9);
+        }
+    }
+}
+
 class ChartExplore : public testing::Test {
 protected:
     void SetUp() override
@@ -126,6 +141,10 @@ TEST_F(ChartExplore, ABandZoomsInAndResettingFitsTheWholeCurveAgain)
     QTest::mouseRelease(view(1)->viewport(), Qt::LeftButton, Qt::NoModifier, to);
     EXPECT_GT(timeAxis(1)->min(), fullMin + 1);
     EXPECT_LT(timeAxis(1)->max(), fullMax - 1);
+    // The zoomed stretch is labelled: several ticks fall within it.
+    const double span = timeAxis(1)->max() - timeAxis(1)->min();
+    EXPECT_GE(span / timeAxis(1)->tickInterval(), 4);
+    EXPECT_LE(span / timeAxis(1)->tickInterval(), 10);
 
     std::unique_ptr<QMenu> menu(view(1)->makeContextMenu(nullptr));
     action(menu.get(), "Obnovit měřítko")->trigger();
