@@ -199,7 +199,7 @@ TEST_F(ChartExplore, ALineUnderEachHeadingNamesTheSystemAndTheStateUntilTheCurve
     EXPECT_EQ(window.Subject(2)->text(), "Sériový systém, stav 1");
     EXPECT_EQ(window.Subject(3)->text(), "Sériový systém, kritický stav 2");
     EXPECT_EQ(window.Subject(1)->objectName(), "Subject1");
-    // The specified headings keep their texts.
+    // The headings keep their texts.
     EXPECT_EQ(window.findChild<QLabel*>("StaticText1")->text(), "Funkce spolehlivosti");
     EXPECT_EQ(window.findChild<QLabel*>("StaticText3")->text(), "Funkce rizika");
     window.ClearCurves();
