@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,20 @@ TEST_F(ChartExplore, TheTooltipShowsTheNearestPointWithTheProgramsSeparator)
     SetDecimalSeparator('.');
     EXPECT_EQ(view(1)->hoverText(99), "t = 10\nR = 0.2");
     SetDecimalSeparator(',');
+}
+
+TEST_F(ChartExplore, TheMouseOverTheCurveBringsTheTooltip)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QChart* chart = view(1)->chart();
+    const QPointF point = window.Series(1)->at(6);  // t = 3, R = 0,76
+    const QPoint onCurve = view(1)->mapFromScene(chart->mapToScene(chart->mapToPosition(point, window.Series(1))));
+    QTest::mouseMove(view(1)->viewport(), onCurve + QPoint(0, -20));
+    QTest::mouseMove(view(1)->viewport(), onCurve);
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QString("t = 3\nR = 0,76"), 2000);
+    QTest::mouseMove(view(1)->viewport(), onCurve + QPoint(0, -60));
+    QToolTip::hideText();
 }
 
 TEST_F(ChartExplore, EveryChartHasItsMenuAndZoomsTheTimeAxisOnly)

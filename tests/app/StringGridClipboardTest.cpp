@@ -100,6 +100,19 @@ TEST_F(GridClipboardTest, TheKeyboardSelectsARangeAndCopiesIt)
     EXPECT_EQ(QApplication::clipboard()->text(), "1.druh\t0,1\t0,2\t6\n2.druh\t0,05\t\t4\n3.druh\t\t\t");
 }
 
+TEST_F(GridClipboardTest, ShiftTabMovesBackWithoutSelectingARange)
+{
+    grid->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(2, 2));
+    // Through the window, as the keyboard sends it, so Shift is held for the whole application.
+    QTest::keyClick(grid->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(grid->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 3));
+    EXPECT_EQ(grid->selectedText(), "6");
+}
+
 TEST_F(GridClipboardTest, AShiftClickExtendsTheSelectionFromTheCurrentCell)
 {
     const QAbstractItemModel* model = grid->model();
