@@ -49,6 +49,9 @@ const AxisBounds kTimeAxis{1.0, 0.0, HUGE_VAL};
 const AxisBounds kReliabilityAxis{0.1, 0.0, 1.0};  // a reliability lies within 0 ... 1
 const AxisBounds kRiskAxis{0.1, 0.0, HUGE_VAL};
 
+// Every setter of an axis lays its labels out anew, however small the change, so each is called
+// only where its value differs from what the axis already shows. The axis compares exactly, so
+// the result is the same as setting all four every time.
 void fitAxis(QValueAxis* axis, double low, double high, const AxisBounds& bounds)
 {
     const double floor = std::min(bounds.floor, low);
@@ -62,10 +65,16 @@ void fitAxis(QValueAxis* axis, double low, double high, const AxisBounds& bounds
         low -= interval;
         high += interval;
     }
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0.0);
-    axis->setTickInterval(interval);
-    axis->setRange(std::max(low, floor), std::min(high, ceiling));
+    const double min = std::max(low, floor);
+    const double max = std::min(high, ceiling);
+    if (axis->tickType() != QValueAxis::TicksDynamic)
+        axis->setTickType(QValueAxis::TicksDynamic);
+    if (axis->tickAnchor() != 0.0)
+        axis->setTickAnchor(0.0);
+    if (axis->tickInterval() != interval)
+        axis->setTickInterval(interval);
+    if (axis->min() != min || axis->max() != max)
+        axis->setRange(min, max);
 }
 
 // A locale that writes numbers with the program's decimal separator and no thousands separator,
@@ -151,15 +160,16 @@ void TForm6::SetSubject(const QString& system, const QString& plottedState, cons
     }
 }
 
+// The series are emptied at once; their axes follow at the hand-over that ends the handler, so
+// a press that clears and then plots lays the axes out once, not twice.
 void TForm6::ClearCurves()
 {
     for (Curve& curve : curves_) {
         curve.subject->clear();
         curve.subject->hide();
         curve.pending.clear();
-        curve.changed = false;
+        curve.changed = true;
         curve.series->clear();
-        rescale(curve);
     }
 }
 

@@ -27,8 +27,9 @@ public:
     void SetSubject(const QString& system, const QString& plottedState, const QString& criticalState);
     QLabel* Subject(int series) const { return curves_[series - 1].subject; }
 
-    // Hands each series the points added since the last hand-over, in one replacement, and
-    // rescales its axes. The guarded handler calls it when a handler ends.
+    // Hands each series the points added (or the clearing done) since the last hand-over, in one
+    // replacement, and fits its axes to them once, setting only what changes. The guarded
+    // handler calls it when a handler ends.
     void FlushPoints();
 
     QLineSeries* Series(int series) const { return curves_[series - 1].series; }
