@@ -73,7 +73,7 @@ void ExploredChartView::watch(QLineSeries* series, const QString& valueName)
 {
     series_ = series;
     valueName_ = valueName;
-    connect(series, &QLineSeries::hovered, this, &ExploredChartView::hovered);
+    viewport()->setMouseTracking(true);
 }
 
 QString ExploredChartView::hoverText(double x) const
@@ -83,15 +83,70 @@ QString ExploredChartView::hoverText(double x) const
     return nearest < 0 ? QString() : PointText(points[nearest], valueName_);
 }
 
-void ExploredChartView::hovered(const QPointF& point, bool entered)
+namespace {
+
+// How far from the drawn curve, in pixels, the mouse still counts as over it.
+constexpr double kNearCurve = 6.0;
+
+double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
 {
-    if (!entered) {
-        QToolTip::hideText();
+    const QPointF ab = b - a;
+    const double length = QPointF::dotProduct(ab, ab);
+    const double along = length > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (a + along * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+}  // namespace
+
+QPointF ExploredChartView::onScreen(const QPointF& value) const
+{
+    return mapFromScene(chart()->mapToScene(chart()->mapToPosition(value, series_)));
+}
+
+// The chart's own hover signal comes only when the mouse enters or leaves the line, so the tooltip
+// would keep the first point while the mouse runs along the curve; the mouse is followed here.
+void ExploredChartView::followMouse(const QPoint& position)
+{
+    if (!series_)
         return;
+    const QList<QPointF> points = series_->points();
+    const QPointF value = chart()->mapToValue(chart()->mapFromScene(mapToScene(position)), series_);
+    const int nearest = NearestPointIndex(points, value.x());
+    bool near = false;
+    if (nearest >= 0 && chart()->plotArea().contains(chart()->mapFromScene(mapToScene(position)))) {
+        const QPointF mouse(position);
+        const QPointF at = onScreen(points[nearest]);
+        double distance = std::hypot(mouse.x() - at.x(), mouse.y() - at.y());
+        if (nearest > 0)
+            distance = std::min(distance, distanceToSegment(mouse, onScreen(points[nearest - 1]), at));
+        if (nearest + 1 < points.size())
+            distance = std::min(distance, distanceToSegment(mouse, at, onScreen(points[nearest + 1])));
+        near = distance <= kNearCurve;
     }
-    const QString text = hoverText(point.x());
-    if (!text.isEmpty())
-        QToolTip::showText(QCursor::pos(), text, this);
+    if (near) {
+        QToolTip::showText(viewport()->mapToGlobal(position), PointText(points[nearest], valueName_), viewport());
+        tipShown_ = true;
+    } else if (tipShown_) {
+        QToolTip::hideText();
+        tipShown_ = false;
+    }
+}
+
+void ExploredChartView::mouseMoveEvent(QMouseEvent* event)
+{
+    QChartView::mouseMoveEvent(event);
+    if (!(event->buttons() & Qt::LeftButton))  // a band being dragged shows no tooltip
+        followMouse(event->position().toPoint());
+}
+
+void ExploredChartView::leaveEvent(QEvent* event)
+{
+    if (tipShown_) {
+        QToolTip::hideText();
+        tipShown_ = false;
+    }
+    QChartView::leaveEvent(event);
 }
 
 void ExploredChartView::resetScale()

@@ -47,15 +47,21 @@ signals:
     void scaleReset();
 
 protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void hovered(const QPointF& point, bool entered);
+    // The tooltip for the mouse at a point of the viewport: the nearest point's text while the
+    // mouse is near the drawn curve, nothing elsewhere.
+    void followMouse(const QPoint& position);
+    QPointF onScreen(const QPointF& value) const;
     // Ticks for the zoomed span, so a short stretch of time is labelled too.
     void tickZoomedTimeAxis();
 
     QLineSeries* series_ = nullptr;
     QString valueName_;
+    bool tipShown_ = false;
 };

@@ -96,6 +96,12 @@ protected:
         return nullptr;
     }
 
+    // The tooltip comes a moment after the mouse; QTest's own waiting checks report to QTest only.
+    static bool tooltipReads(const QString& text)
+    {
+        return QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == text; }, 2000);
+    }
+
     TForm6 window;
 };
 
@@ -119,9 +125,17 @@ TEST_F(ChartExplore, TheMouseOverTheCurveBringsTheTooltip)
     const QPoint onCurve = view(1)->mapFromScene(chart->mapToScene(chart->mapToPosition(point, window.Series(1))));
     QTest::mouseMove(view(1)->viewport(), onCurve + QPoint(0, -20));
     QTest::mouseMove(view(1)->viewport(), onCurve);
-    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QString("t = 3\nR = 0,76"), 2000);
-    QTest::mouseMove(view(1)->viewport(), onCurve + QPoint(0, -60));
-    QToolTip::hideText();
+    EXPECT_TRUE(tooltipReads("t = 3\nR = 0,76")) << QToolTip::text().toStdString();
+    // Along the curve to the next points, without leaving it: the tooltip follows.
+    const auto at = [&](int index) {
+        return view(1)->mapFromScene(chart->mapToScene(chart->mapToPosition(window.Series(1)->at(index), window.Series(1))));
+    };
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(view(1)->viewport(), onCurve + (at(8) - onCurve) * step / 10);
+    EXPECT_TRUE(tooltipReads("t = 4\nR = 0,68")) << QToolTip::text().toStdString();
+    // Away from the curve it goes.
+    QTest::mouseMove(view(1)->viewport(), at(8) + QPoint(0, -60));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 TEST_F(ChartExplore, EveryChartHasItsMenuAndZoomsTheTimeAxisOnly)
