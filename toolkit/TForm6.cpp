@@ -98,13 +98,14 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Form6"));
     auto* layout = new QGridLayout(this);
-    layout->addWidget(MakeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("Funkce spolehlivosti")), 0, 0, 1, 2,
-                      Qt::AlignHCenter);
-    layout->addWidget(
-        MakeLabel(this, QStringLiteral("StaticText2"), QStringLiteral("Vícestavová funkce spolehlivosti")), 0, 2, 1, 2,
-        Qt::AlignHCenter);
-    layout->addWidget(MakeLabel(this, QStringLiteral("StaticText3"), QStringLiteral("Funkce rizika")), 3, 1, 1, 2,
-                      Qt::AlignHCenter);
+    QLabel* headings[] = {
+        MakeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("Funkce spolehlivosti")),
+        MakeLabel(this, QStringLiteral("StaticText2"), QStringLiteral("Vícestavová funkce spolehlivosti")),
+        MakeLabel(this, QStringLiteral("StaticText3"), QStringLiteral("Funkce rizika")),
+    };
+    layout->addWidget(headings[0], 0, 0, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(headings[1], 0, 2, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(headings[2], 3, 1, 1, 2, Qt::AlignHCenter);
     Chart1 = makeChart(1, QStringLiteral("R"));
     Chart2 = makeChart(2, QStringLiteral("Lim R"));
     Chart3 = makeChart(3, QStringLiteral("r"));
@@ -114,6 +115,9 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent)
     layout->addWidget(Chart1, 2, 0, 1, 2);
     layout->addWidget(Chart2, 2, 2, 1, 2);
     layout->addWidget(Chart3, 5, 1, 1, 2);
+    // A kept chart carries its heading and the line naming what it plots.
+    for (int number = 1; number <= 3; ++number)
+        static_cast<ExploredChartView*>(curves_[size_t(number - 1)].view)->setCaption(headings[number - 1], Subject(number));
     resize(1000, 700);
 }
 

@@ -8,6 +8,8 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPainter>
@@ -48,19 +50,19 @@ QString PointText(const QPointF& point, const QString& valueName)
     return QStringLiteral("t = %1\n%2 = %3").arg(FloatToStr(point.x()), valueName, FloatToStr(point.y()));
 }
 
-bool SaveChartImage(QChartView* view, const QString& path)
+bool SaveChartImage(ExploredChartView* view, const QString& path)
 {
     if (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return view->grab().save(path, "PNG");
+        return view->keptImage().save(path, "PNG");
     QSvgGenerator svg;
     svg.setFileName(path);
-    svg.setSize(view->size());
-    svg.setViewBox(view->rect());
+    svg.setSize(view->keptSize());
+    svg.setViewBox(QRect(QPoint(0, 0), view->keptSize()));
     svg.setTitle(QStringLiteral("Velmora"));
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    view->render(&painter);
+    view->paintKept(painter);
     return painter.end();
 }
 
@@ -155,7 +157,64 @@ void ExploredChartView::resetScale()
     emit scaleReset();
 }
 
-void ExploredChartView::copyImage() { QGuiApplication::clipboard()->setImage(grab().toImage()); }
+void ExploredChartView::setCaption(const QLabel* heading, const QLabel* subject)
+{
+    heading_ = heading;
+    subject_ = subject;
+}
+
+QStringList ExploredChartView::captionLines() const
+{
+    QStringList lines;
+    for (const QLabel* label : {heading_, subject_})
+        if (label && !label->isHidden() && !label->text().isEmpty())
+            lines << label->text();
+    return lines;
+}
+
+namespace {
+
+constexpr int kCaptionPadding = 4;
+
+}  // namespace
+
+QSize ExploredChartView::keptSize() const
+{
+    const int lines = int(captionLines().size());
+    const int captionHeight = lines == 0 ? 0 : lines * fontMetrics().lineSpacing() + 2 * kCaptionPadding;
+    return {width(), captionHeight + height()};
+}
+
+void ExploredChartView::paintKept(QPainter& painter) const
+{
+    const QSize size = keptSize();
+    painter.fillRect(QRect(QPoint(0, 0), size), palette().window());
+    const QStringList lines = captionLines();
+    const int lineHeight = fontMetrics().lineSpacing();
+    painter.setPen(Qt::black);
+    painter.setFont(font());
+    int top = kCaptionPadding;
+    for (const QString& line : lines) {
+        painter.drawText(QRect(0, top, size.width(), lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line);
+        top += lineHeight;
+    }
+    const int chartTop = size.height() - height();
+    // The widget as it is on the screen, as a grab of it shows it.
+    const_cast<ExploredChartView*>(this)->QWidget::render(&painter, QPoint(0, chartTop));
+}
+
+QImage ExploredChartView::keptImage() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image(keptSize() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    paintKept(painter);
+    painter.end();
+    return image;
+}
+
+void ExploredChartView::copyImage() { QGuiApplication::clipboard()->setImage(keptImage()); }
 
 void ExploredChartView::saveImageAs()
 {

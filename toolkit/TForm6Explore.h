@@ -6,9 +6,13 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
+class QImage;
+class QLabel;
 class QLineSeries;
 class QMenu;
+class QPainter;
 
 // The index of the point whose x lies nearest to x among points in ascending x; of two equally
 // near the earlier wins. -1 when there are no points.
@@ -21,8 +25,10 @@ QString PointText(const QPointF& point, const QString& valueName);
 // the span, however short the span is.
 double ZoomedTickInterval(double span);
 
-// Writes the chart to a file, SVG where the name ends in .svg (any case) and PNG otherwise.
-bool SaveChartImage(QChartView* view, const QString& path);
+class ExploredChartView;
+
+// Writes the kept chart to a file, SVG where the name ends in .svg (any case) and PNG otherwise.
+bool SaveChartImage(ExploredChartView* view, const QString& path);
 
 class ExploredChartView : public QChartView {
     Q_OBJECT
@@ -33,6 +39,15 @@ public:
     void watch(QLineSeries* series, const QString& valueName);
     // What the tooltip says with the mouse at x on the time axis; empty when the curve is empty.
     QString hoverText(double x) const;
+
+    // The labels above the chart whose texts head a kept chart; a hidden or empty one is left out.
+    void setCaption(const QLabel* heading, const QLabel* subject);
+    QStringList captionLines() const;
+
+    // The chart as it is kept, copied or saved: the caption lines centred above the chart.
+    QSize keptSize() const;
+    void paintKept(QPainter& painter) const;
+    QImage keptImage() const;
 
     // Back to the scale that fits the whole curve.
     void resetScale();
@@ -64,4 +79,6 @@ private:
     QLineSeries* series_ = nullptr;
     QString valueName_;
     bool tipShown_ = false;
+    const QLabel* heading_ = nullptr;
+    const QLabel* subject_ = nullptr;
 };

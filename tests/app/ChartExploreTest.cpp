@@ -195,13 +195,30 @@ TEST_F(ChartExplore, ABandZoomsInAndResettingFitsTheWholeCurveAgain)
 
 TEST_F(ChartExplore, TheChartIsCopiedAsAnImageAndSavedAsPngOrSvg)
 {
+    window.SetSubject("Sériový systém", "1", "1");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(view(1)->captionLines(), (QStringList{"Funkce spolehlivosti", "Sériový systém, stav 1"}));
+    EXPECT_EQ(view(3)->captionLines(), (QStringList{"Funkce rizika", "Sériový systém, kritický stav 1"}));
     std::unique_ptr<QMenu> menu(view(1)->makeContextMenu(nullptr));
     QApplication::clipboard()->clear();
     action(menu.get(), "Kopírovat graf")->trigger();
-    const QImage copied = QApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), view(1)->grab().toImage().size());
+    const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
+
+    // The chart as on the screen, under a band that holds the two caption lines in dark type.
+    const QImage chart = view(1)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(copied.width(), chart.width());
+    const int caption = copied.height() - chart.height();
+    EXPECT_GE(caption, 2 * view(1)->fontMetrics().height());
+    EXPECT_EQ(copied.copy(0, caption, chart.width(), chart.height()), chart);
+    int darkRows = 0;
+    for (int y = 0; y < caption; ++y)
+        for (int x = 0; x < copied.width(); ++x)
+            if (qGray(copied.pixel(x, y)) < 128) {
+                ++darkRows;
+                break;
+            }
+    EXPECT_GE(darkRows, 8) << "the caption lines are written";
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -216,6 +233,7 @@ TEST_F(ChartExplore, TheChartIsCopiedAsAnImageAndSavedAsPngOrSvg)
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
     EXPECT_TRUE(text.contains("<path") || text.contains("<polyline")) << "the curve is drawn";
+    EXPECT_TRUE(QString::fromUtf8(text).contains("Sériový systém, stav 1")) << "the caption is written";
     EXPECT_FALSE(SaveChartImage(view(1), folder.filePath("missing/graf.png")));
 }
 
