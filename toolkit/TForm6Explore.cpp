@@ -13,7 +13,9 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QPainter>
+#if VELMORA_SVG
 #include <QSvgGenerator>
+#endif
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -54,6 +56,7 @@ bool SaveChartImage(ExploredChartView* view, const QString& path)
 {
     if (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         return view->keptImage().save(path, "PNG");
+#if VELMORA_SVG
     QSvgGenerator svg;
     svg.setFileName(path);
     svg.setSize(view->keptSize());
@@ -64,6 +67,9 @@ bool SaveChartImage(ExploredChartView* view, const QString& path)
         return false;
     view->paintKept(painter);
     return painter.end();
+#else
+    return false;
+#endif
 }
 
 ExploredChartView::ExploredChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent)
@@ -219,7 +225,11 @@ void ExploredChartView::copyImage() { QGuiApplication::clipboard()->setImage(kep
 void ExploredChartView::saveImageAs()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit graf"), QStringLiteral("graf.png"),
+#if VELMORA_SVG
                                                       QStringLiteral("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"));
+#else
+                                                      QStringLiteral("Obrázek PNG (*.png)"));
+#endif
     if (!path.isEmpty() && !SaveChartImage(this, path))
         ShowMessage(QStringLiteral("Graf se nepodařilo uložit do souboru %1.").arg(path));
 }

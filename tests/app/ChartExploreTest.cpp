@@ -225,16 +225,20 @@ TEST_F(ChartExplore, TheChartIsCopiedAsAnImageAndSavedAsPngOrSvg)
     const QString png = folder.filePath("graf.png");
     const QString svg = folder.filePath("graf.SVG");
     ASSERT_TRUE(SaveChartImage(view(1), png));
-    ASSERT_TRUE(SaveChartImage(view(1), svg));
     QImage saved(png, "PNG");
     EXPECT_EQ(saved.size(), copied.size());
+    EXPECT_FALSE(SaveChartImage(view(1), folder.filePath("missing/graf.png")));
+#if VELMORA_SVG
+    ASSERT_TRUE(SaveChartImage(view(1), svg));
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
     EXPECT_TRUE(text.contains("<path") || text.contains("<polyline")) << "the curve is drawn";
     EXPECT_TRUE(QString::fromUtf8(text).contains("Sériový systém, stav 1")) << "the caption is written";
-    EXPECT_FALSE(SaveChartImage(view(1), folder.filePath("missing/graf.png")));
+#else
+    EXPECT_FALSE(SaveChartImage(view(1), svg));  // built without Qt's SVG module
+#endif
 }
 
 TEST_F(ChartExplore, ALineUnderEachHeadingNamesTheSystemAndTheStateUntilTheCurvesAreCleared)
