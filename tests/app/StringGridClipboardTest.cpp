@@ -122,6 +122,17 @@ TEST_F(GridClipboardTest, AShiftClickExtendsTheSelectionFromTheCurrentCell)
     EXPECT_EQ(grid->selectedText(), "0,2\t6\n\t4");
 }
 
+TEST_F(GridClipboardTest, DraggingOverTheCellsSelectsTheirRectangle)
+{
+    const QAbstractItemModel* model = grid->model();
+    const auto centre = [&](int column, int row) { return grid->visualRect(model->index(row, column)).center(); };
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre(3, 1));
+    QTest::mouseMove(grid->viewport(), centre(2, 2));
+    QTest::mouseMove(grid->viewport(), centre(1, 2));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre(1, 2));
+    EXPECT_EQ(grid->selectedText(), "0,1\t0,2\t6\n0,05\t\t4");
+}
+
 TEST_F(GridClipboardTest, APasteIsClippedAtTheEdgeAndNeverWritesALabel)
 {
     QSignalSpy changes(grid->model(), &QAbstractItemModel::dataChanged);
