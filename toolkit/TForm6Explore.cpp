@@ -197,7 +197,7 @@ void ExploredChartView::paintKept(QPainter& painter) const
     painter.fillRect(QRect(QPoint(0, 0), size), palette().window());
     const QStringList lines = captionLines();
     const int lineHeight = fontMetrics().lineSpacing();
-    painter.setPen(Qt::black);
+    painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
     int top = kCaptionPadding;
     for (const QString& line : lines) {
