@@ -9,7 +9,6 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QThread>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -48,78 +47,67 @@ bool isInput(QEvent::Type type)
 }
 
 // The receiver belongs to the topmost modal window: a widget in it, its native window, or an
-// object it owns (the Escape shortcut of the progress dialog).
+// object it owns (the Escape shortcut of the progress dialog). A popup (the context menu of a
+// box's text) can only have been opened from there.
 bool inTopModal(QObject* receiver)
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal)
         return false;
     for (QObject* object = receiver; object; object = object->parent()) {
-        if (object->isWidgetType())
-            return static_cast<QWidget*>(object)->window() == modal;
+        if (object->isWidgetType()) {
+            const QWidget* window = static_cast<QWidget*>(object)->window();
+            return window == modal || window->windowType() == Qt::Popup;
+        }
         if (object->isWindowType())
-            return object == modal->windowHandle();
+            return object == modal->windowHandle() || static_cast<QWindow*>(object)->type() == Qt::Popup;
     }
     return false;
 }
 
-// Drops the user's input to every window but the topmost modal one, from the start of a handler
-// to its end and, after a long one, until the event loop has gone round twice: whatever the
-// window system queued while it ran arrives in those rounds and is dropped with the rest. The
-// rounds run after the handler has returned, so the repaint of what it wrote is not counted to
-// it. A handler quicker than the event loop's own round leaves nothing a user could have meant
-// for the time it ran; the gate opens as it ends.
+// Drops the user's input to every window but the topmost modal one while a handler runs. Input is
+// what the window system delivers (a top-level window's close() goes that way too, so no window
+// closes meanwhile); shortcuts and context menus come of it, whoever sends them. An event the
+// program posts itself is no input.
 class InputGate : public QObject {
 public:
     using QObject::QObject;
 
-    void close()
-    {
-        ++generation_;
-        if (!installed_)
-            qApp->installEventFilter(this);
-        installed_ = true;
-    }
-
-    void open(bool drain)
-    {
-        for (const QEvent::Type type : kInputEvents)
-            QCoreApplication::removePostedEvents(nullptr, type);
-        if (!drain) {
-            remove();
-            return;
-        }
-        const int generation = generation_;
-        QTimer::singleShot(0, this, [this, generation] {
-            QTimer::singleShot(0, this, [this, generation] {
-                // A handler that started meanwhile keeps the gate closed.
-                if (generation == generation_ && !running)
-                    remove();
-            });
-        });
-    }
+    void close() { qApp->installEventFilter(this); }
+    void open() { qApp->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (!isInput(event->type()) || inTopModal(receiver))
+        const QEvent::Type type = event->type();
+        if (!isInput(type) || inTopModal(receiver))
+            return false;
+        if (!event->spontaneous() && type != QEvent::Shortcut && type != QEvent::ShortcutOverride &&
+            type != QEvent::ContextMenu)
             return false;
         // A close event that nobody refuses closes its window; any other, taken here, goes on to
         // no parent.
-        event->setAccepted(event->type() != QEvent::Close);
+        event->setAccepted(type != QEvent::Close);
         return true;
     }
-
-private:
-    void remove()
-    {
-        qApp->removeEventFilter(this);
-        installed_ = false;
-    }
-
-    int generation_ = 0;
-    bool installed_ = false;
 };
+
+// What the window system queued while a long handler ran is delivered now, to the gate, and so
+// dropped. The windows do not repaint meanwhile: that waits for the event loop, as after any
+// handler, so the handler does not pay for it. A handler quicker than the event loop's own round
+// leaves nothing a user could have meant for the time it ran.
+void dropQueuedInput()
+{
+    QList<QWidget*> held;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->updatesEnabled()) {
+            window->setUpdatesEnabled(false);
+            held << window;
+        }
+    QCoreApplication::processEvents();
+    for (QWidget* window : held)
+        window->setUpdatesEnabled(true);
+}
 
 InputGate& gate()
 {
@@ -216,11 +204,13 @@ LongComputation::~LongComputation()
     if (!outermost_)
         return;
     delete running->dialog;
-    const bool drain = running->started.elapsed() >= kEventsEveryMs;
+    running->inEvents = true;
+    if (running->started.elapsed() >= kEventsEveryMs)
+        dropQueuedInput();
+    gate().open();
     const auto whenEnded = std::move(running->whenEnded);
     delete running;
     running = nullptr;
-    gate().open(drain);
     for (const auto& [context, then] : whenEnded)
         if (context)
             then();

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -30,16 +29,6 @@ QProgressDialog* shownProgressDialog()
 {
     auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
     return dialog && dialog->isVisible() ? dialog : nullptr;
-}
-
-void postClick(QWidget* target)
-{
-    const QPointF at = target->rect().center();
-    const QPointF global = target->mapToGlobal(at);
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
 }
 
 // A window with one button, counting its clicks.
@@ -132,7 +121,7 @@ TEST(LongComputation, TheUserAnswersTheBoxesOfAHandlerButNothingElse)
     EXPECT_EQ(shown.clicks, 0);
 }
 
-TEST(LongComputation, AShortHandlerShowsNoDialogAndWhatWasClickedMeanwhileDoesNotRunAfterIt)
+TEST(LongComputation, AShortHandlerShowsNoDialogTakesNoInputAndLeavesTheProgramItsOwnActions)
 {
     ClickableWindow shown;
     bool dialogShown = false;
@@ -141,17 +130,23 @@ TEST(LongComputation, AShortHandlerShowsNoDialogAndWhatWasClickedMeanwhileDoesNo
     watch.start(0);
     WidgetSystemIO io(&shown.window);
     RunGuarded([&] {
-        postClick(shown.button);
+        QTest::mouseClick(shown.button, Qt::LeftButton);
+        QTest::keyClick(shown.button, Qt::Key_Space);
+        shown.window.windowHandle()->close();
         for (int i = 0; i < 3; ++i)
             io.progress(SharedTexts::CurveStep, i, 3);
+        // What the program does itself is no input.
+        shown.button->click();
     });
     QCoreApplication::processEvents();
-    EXPECT_EQ(shown.clicks, 0);
+    EXPECT_EQ(shown.clicks, 1);
+    EXPECT_TRUE(shown.window.isVisible());
     EXPECT_FALSE(dialogShown);
 
-    postClick(shown.button);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(shown.clicks, 1);
+    QTest::mouseClick(shown.button, Qt::LeftButton);
+    EXPECT_EQ(shown.clicks, 2);
+    shown.window.windowHandle()->close();
+    EXPECT_FALSE(shown.window.isVisible());
 }
 
 TEST(LongComputation, AHandlerThatCodeStartsWhileAnotherRunsDoesNotRun)

@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -61,38 +60,25 @@ private:
     QWidget* window_;
 };
 
-// A click as the window system delivers it, and the same click waiting in the queue.
+// A click as the window system delivers it.
 void userClick(QWidget* form, const char* button) { QTest::mouseClick(form->findChild<QWidget*>(button), Qt::LeftButton); }
 
-void queuedClick(QWidget* form, const char* button)
-{
-    auto* target = form->findChild<QWidget*>(button);
-    const QPointF at = target->rect().center();
-    const QPointF global = target->mapToGlobal(at);
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
-}
-
-// Queues the two clicks that lost the results of a long press: "Zpět" and "Počítej" again.
-class QueueClicksWhenBoxCloses : public QObject {
+// Clicks "Zpět" and "Počítej" again, the two clicks that lost the results of a long press, at
+// the last moment of the press: as its last box closes.
+class ClickWhenBoxCloses : public QObject {
 public:
-    QueueClicksWhenBoxCloses(QWidget* form, const QString& text) : form_(form), text_(text)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~QueueClicksWhenBoxCloses() override { qApp->removeEventFilter(this); }
-    bool queued = false;
+    ClickWhenBoxCloses(QWidget* form, const QString& text) : form_(form), text_(text) { qApp->installEventFilter(this); }
+    ~ClickWhenBoxCloses() override { qApp->removeEventFilter(this); }
+    bool clicked = false;
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
         auto* box = qobject_cast<QMessageBox*>(receiver);
-        if (event->type() == QEvent::Hide && box && box->text() == text_ && !queued) {
-            queued = true;
-            queuedClick(form_, "Button1");
-            queuedClick(form_, "Button3");
+        if (event->type() == QEvent::Hide && box && box->text() == text_ && !clicked) {
+            clicked = true;
+            userClick(form_, "Button1");
+            userClick(form_, "Button3");
         }
         return false;
     }
@@ -198,7 +184,7 @@ TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsT
 
         ClickCounter counter(form);
         PaintCounter paints(form);
-        QueueClicksWhenBoxCloses queue(form, kCancelled);
+        ClickWhenBoxCloses lastClicks(form, kCancelled);
         DialogSeen seen;
         QElapsedTimer pressed, cancelled;
         bool running = true, earlyInputSent = false, lateInputSent = false;
@@ -230,7 +216,7 @@ TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsT
                 userClick(form, "Button2");
                 QTest::keyClick(form->findChild<QLineEdit*>("CasKresli"), Qt::Key_Backspace);
                 form->windowHandle()->close();
-                queuedClick(form, "Button1");
+                userClick(form, "Button1");
             }
             // Cancelled while the curves are computed, after everything else has been written.
             if (dialog->labelText().contains(SharedTexts::CurveStep)) {
@@ -244,10 +230,7 @@ TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsT
         const QStringList boxes = compute();
         const qint64 afterCancel = cancelled.isValid() ? cancelled.elapsed() : -1;
         running = false;
-        // A click the window system hands over before the event loop has run again was queued
-        // while the press ran.
-        userClick(form, "Button4");
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();  // as the event loop goes on after the press
         ASSERT_TRUE(cancelled.isValid()) << "the press ended after " << pressed.elapsed() << " ms without a cancel";
         std::printf("[ measured ] %s: dialog after %lld ms, handler ended %lld ms after the cancel, %d timer ticks and "
                     "%d paints of the window in %lld ms\n",
@@ -265,7 +248,7 @@ TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsT
         EXPECT_GE(ticks, 5);
 
         // Nothing the user did during the press reached the window, then or afterwards.
-        EXPECT_TRUE(earlyInputSent && lateInputSent && queue.queued);
+        EXPECT_TRUE(earlyInputSent && lateInputSent && lastClicks.clicked);
         EXPECT_EQ(counter.clicked, QStringList{"Button3"});  // the press itself
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(window.text("CasKresli"), "999999");
@@ -276,10 +259,8 @@ TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsT
         const QList<QPointF> curve = WindowDriver::points("Series1");
         EXPECT_EQ(curve.mid(0, shortCurve.size()), shortCurve.mid(0, curve.size()));
 
-        // Input reaches the window again once the event loop has gone on after the press.
-        QTest::qWait(50);
-        queuedClick(form, "Button4");
-        QCoreApplication::processEvents();
+        // Input reaches the window again once the press has ended.
+        userClick(form, "Button4");
         EXPECT_EQ(counter.clicked, (QStringList{"Button3", "Button4"}));
         form->windowHandle()->close();
         EXPECT_FALSE(form->isVisible());
