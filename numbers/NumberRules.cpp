@@ -2,12 +2,14 @@
 
 #include "numbers/Errors.h"
 
+#include <charconv>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 namespace {
@@ -152,7 +154,84 @@ int StrToInt(const QString& text)
     return int(value);
 }
 
+namespace {
+
+// The text of a value from its 15 significant digits "d.dddddddddddddde±x", sign first.
+QString textOfDigits(const char* scientific)
+{
+    const bool negative = *scientific == '-';
+    const char* mantissa = negative ? scientific + 1 : scientific;
+    const char* e = std::strchr(mantissa, 'e');
+    const int exponent = std::atoi(e + 1) + 1;  // value = 0.d1d2... x 10^exponent
+    char digits[24];
+    int count = 0;
+    digits[count++] = mantissa[0];
+    for (const char* d = mantissa + 2; d < e; ++d)
+        digits[count++] = *d;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    char16_t text[64];
+    int length = 0;
+    auto put = [&](char16_t c) { text[length++] = c; };
+    auto putDigits = [&](int first, int last) {
+        for (int i = first; i < last; ++i)
+            put(char16_t(digits[i]));
+    };
+    if (negative)
+        put(u'-');
+    if (exponent >= -3 && exponent <= 15) {
+        if (exponent <= 0) {
+            put(u'0');
+            put(separator.unicode());
+            for (int i = 0; i < -exponent; ++i)
+                put(u'0');
+            putDigits(0, count);
+        } else if (count <= exponent) {
+            putDigits(0, count);
+            for (int i = count; i < exponent; ++i)
+                put(u'0');
+        } else {
+            putDigits(0, exponent);
+            put(separator.unicode());
+            putDigits(exponent, count);
+        }
+    } else {
+        putDigits(0, 1);
+        if (count > 1) {
+            put(separator.unicode());
+            putDigits(1, count);
+        }
+        put(u'E');
+        char power[8];
+        const auto written = std::to_chars(power, power + sizeof power, exponent - 1);
+        for (const char* p = power; p < written.ptr; ++p)
+            put(char16_t(*p));
+    }
+    return QString(reinterpret_cast<const QChar*>(text), length);
+}
+
+}  // namespace
+
 QString FloatToStr(long double value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    // 15 significant digits of the exact value, correctly rounded (ties to even, the rounding mode
+    // being to nearest). A value that a double holds exactly has the same digits from
+    // std::to_chars of that double as from the C library's printf of the extended value, at a
+    // fraction of the cost; the number tests compare the two on millions of values.
+    const double stored = static_cast<double>(value);
+    if (std::isfinite(stored) && static_cast<long double>(stored) == value) {
+        char buffer[64];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, stored, std::chars_format::scientific, 14);
+        *written.ptr = '\0';
+        return textOfDigits(buffer);
+    }
+    return FloatToStrThroughPrintf(value);
+}
+
+QString FloatToStrThroughPrintf(long double value)
 {
     if (value == 0)
         return QStringLiteral("0");

@@ -18,6 +18,8 @@ int StrToInt(const QString& text);            // throws EConvertError
 bool IsFloat(const QString& text);            // StrToFloat would succeed
 
 QString FloatToStr(long double value);
+// The same text formed through the C library's printf of the extended value, for any value.
+QString FloatToStrThroughPrintf(long double value);
 QString IntToStr(long long value);
 
 // Rounds to -digit decimals (digit is -4 or -2 here) by the stored double nearest to 10^digit.

@@ -249,7 +249,9 @@ void StringGrid::columnsChanged(int first, int last)
         unfitted_.assign(size_t(std::max(0, model_->columns())), true);
     for (int column = std::max(0, first); column <= last && column < int(unfitted_.size()); ++column)
         unfitted_[size_t(column)] = true;
-    fitTimer_.start();
+    // Started once per batch: restarting a zero timer at every cell would only re-register it.
+    if (!fitTimer_.isActive())
+        fitTimer_.start();
 }
 
 void StringGrid::fitColumns()

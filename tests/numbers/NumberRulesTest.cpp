@@ -110,6 +110,38 @@ TEST(FloatToStr, WritesFifteenDigitsFixedOrScientific)
         EXPECT_EQ(FloatToStr(c.value), QString::fromUtf8(c.text)) << double(c.value);
 }
 
+// Values a double holds are written from std::to_chars of the double; every other value, and the
+// reference, through printf of the extended value. Random bit patterns cover every binade, whole
+// numbers below 2^53 bring exact ties at the fifteenth digit, and values rounded to 4 and 2
+// decimals are what the grids show.
+TEST(FloatToStr, GivesThePrintfTextForEveryDouble)
+{
+    std::mt19937_64 random(12);
+    auto check = [](double value) {
+        ASSERT_EQ(FloatToStr(value), FloatToStrThroughPrintf(value)) << std::hexfloat << value;
+    };
+    for (const QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
+        SetDecimalSeparator(separator);
+        for (int i = 0; i < 400000; ++i) {
+            const std::uint64_t bits = random();
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            if (std::isfinite(value))
+                check(value);
+            const long long whole = static_cast<long long>(random() % (1ULL << 53));
+            check(static_cast<double>(whole));
+            check(-static_cast<double>(whole - whole % 10 + 5));
+            const double shown = std::ldexp(static_cast<double>(random() % (1ULL << 40)), -int(random() % 60));
+            check(RoundTo(shown, -4));
+            check(RoundTo(-shown, -2));
+        }
+    }
+    SetDecimalSeparator(QLatin1Char(','));
+    // Extended values no double holds keep the printf text.
+    EXPECT_EQ(FloatToStr(1.0L / 3), QStringLiteral("0,333333333333333"));
+    EXPECT_EQ(FloatToStr(1e-4000L), QStringLiteral("1E-4000"));
+}
+
 TEST(RoundTo, RoundsByTheStoredFactorTiesToEven)
 {
     // The factor is the double nearest to 10^digit, so a decimal half rounds by the value that
