@@ -2,6 +2,7 @@
 
 #include "numbers/Errors.h"
 
+#include <array>
 #include <charconv>
 #include <cerrno>
 #include <cfloat>
@@ -89,8 +90,52 @@ bool toNumeral(const QString& text, std::string& numeral)
     return i == text.size();
 }
 
+// A sign, at most 19 digits and at most one separator, nothing else: the digits form an integer
+// m below 2^64 and the fraction has k <= 19 digits, so m and 10^k (5^k < 2^64) are both exact
+// extended values and their quotient, rounded once, is the extended value nearest to the
+// decimal, which is what strtold gives (the rounding mode being to nearest). Texts of any other
+// form go through the C library.
+bool parsePlainDecimal(const QString& text, long double& value)
+{
+    static const std::array<long double, 20> powersOfTen = [] {
+        std::array<long double, 20> powers{};
+        powers[0] = 1.0L;
+        for (size_t k = 1; k < powers.size(); ++k)
+            powers[k] = powers[k - 1] * 10;
+        return powers;
+    }();
+    const QChar* c = text.constData();
+    const int n = int(text.size());
+    int i = 0;
+    bool negative = false;
+    if (i < n && (c[i] == QLatin1Char('+') || c[i] == QLatin1Char('-')))
+        negative = c[i++] == QLatin1Char('-');
+    unsigned long long mantissa = 0;
+    int digits = 0, fractionDigits = 0;
+    bool separatorSeen = false;
+    for (; i < n; ++i) {
+        if (isAsciiDigit(c[i])) {
+            if (++digits > 19)
+                return false;
+            mantissa = mantissa * 10 + (c[i].unicode() - '0');
+            fractionDigits += separatorSeen;
+        } else if (c[i] == separator && !separatorSeen) {
+            separatorSeen = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    const long double magnitude = static_cast<long double>(mantissa) / powersOfTen[size_t(fractionDigits)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 bool parseFloat(const QString& text, long double& value)
 {
+    if (parsePlainDecimal(text, value))
+        return true;
     std::string numeral;
     if (!toNumeral(text, numeral))
         return false;

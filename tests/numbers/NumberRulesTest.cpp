@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
+
+#include <locale.h>
 
 namespace {
 
@@ -32,6 +35,29 @@ TEST(StrToFloat, FormsTheValueInExtendedPrecision)
 {
     EXPECT_EQ(StrToFloat("0,1"), 0.1L);
     EXPECT_NE(StrToFloat("0,1"), static_cast<long double>(0.1));
+}
+
+// Plain decimals are read without the C library; they must come out as strtold reads them:
+// random digit strings up to 19 digits and past, with the separator anywhere, signs and zeros.
+TEST(StrToFloat, ReadsPlainDecimalsAsTheCLibraryDoes)
+{
+    std::mt19937 random(5);
+    const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    for (int i = 0; i < 300000; ++i) {
+        const int digits = 1 + int(random() % 22);
+        std::string numeral = random() % 3 == 0 ? "-" : random() % 5 == 0 ? "+" : "";
+        const int point = int(random() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0)
+                numeral += '.';
+            numeral += char('0' + (random() % 4 == 0 ? 0 : random() % 10));
+        }
+        const long double expected = strtold_l(numeral.c_str(), nullptr, c);
+        QString text = QString::fromStdString(numeral).replace(QLatin1Char('.'), QLatin1Char(','));
+        const long double read = StrToFloat(text);
+        ASSERT_EQ(std::memcmp(&read, &expected, 10), 0) << numeral;
+    }
+    freelocale(c);
 }
 
 TEST(StrToFloat, RefusesEverythingElseWithItsText)
