@@ -22,6 +22,11 @@ void Allow(bool allowed);
 // rate is finite and not negative (the base is in [0, 1]) and the exponent is not negative and at
 // most 10^15 (a power of a base in (0, 1] then stays in (0, 1]; exponent * ln(base) stays above
 // -10^15 * 745, far from overflowing).
+// exp(-38) is below 2^-54, half the spacing of the doubles just below 1: from there on
+// 1 - exp(-x), stored as a double, is exactly 1, whatever the last digits of exp, and so is any
+// power of it (every exponent a window holds is finite). Such a factor leaves a product as it is.
+constexpr long double kFactorIsOne = 38;
+
 inline bool SafeRate(double rate) { return rate >= 0 && rate <= 1.7976931348623157e308; }
 inline bool SafeExponent(double exponent) { return exponent >= 0 && exponent <= 1e15; }
 

@@ -65,13 +65,18 @@ double ParallelSeriesSystem::Reliability(double t, int state, bool shownRounded)
     const size_t mayEndFrom = shownRounded && t >= 0 && EarlyEnd::Allowed() && state >= 0 && state <= states_
                                   ? static_cast<size_t>(safeFrom_[static_cast<size_t>(state)])
                                   : kinds_.size();
+    // A factor known to be 1 (EarlyEnd::kFactorIsOne) is skipped, unless the plain evaluation is asked for.
+    const long double one = EarlyEnd::Allowed() ? EarlyEnd::kFactorIsOne : HUGE_VALL;
     double reliability = 1.0;
     for (size_t i = 1; i < kinds_.size(); ++i) {
         const Kind& kind = kinds_[i];
         double product = 1.0;
         for (int row = kind.firstRow + 1; row <= kind.firstRow + kind.elementKinds; ++row) {
             const Row& entry = rows_[row];
-            const double base = Store(1.0L - Exp(-(static_cast<long double>(entry.intensities[state]) * t)));
+            const long double x = static_cast<long double>(entry.intensities[state]) * t;
+            if (x >= one)
+                continue;
+            const double base = Store(1.0L - Exp(-x));
             product = Store(product * Power(base, entry.elementCount));
         }
         const double base = Store(1.0L - product);

@@ -26,9 +26,14 @@ double KindProduct::at(int state, double t, bool shownRounded) const
     // From safeFrom_ on every factor lies in [0, 1] at t >= 0 and cannot fault (EarlyEnd).
     const int mayEndFrom =
         shownRounded && t >= 0 && EarlyEnd::Allowed() ? safeFrom_[static_cast<size_t>(state)] : kinds_ + 1;
+    // A factor known to be 1 (EarlyEnd::kFactorIsOne) is skipped, unless the plain evaluation is asked for.
+    const long double one = EarlyEnd::Allowed() ? EarlyEnd::kFactorIsOne : HUGE_VALL;
     double product = 1.0;
     for (int i = 1; i <= kinds_; ++i) {
-        const double base = Store(1.0L - Exp(-(static_cast<long double>(rates[i]) * t)));
+        const long double x = static_cast<long double>(rates[i]) * t;
+        if (x >= one)
+            continue;
+        const double base = Store(1.0L - Exp(-x));
         product = Store(product * Power(base, exponents_[i]));
         if (i + 1 >= mayEndFrom && std::fabs(product) <= EarlyEnd::kNegligible)
             break;
