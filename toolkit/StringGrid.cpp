@@ -282,6 +282,14 @@ void StringGrid::fitColumns()
     std::fill(unfitted_.begin(), unfitted_.end(), false);
 }
 
+int StringGrid::cellWidthHint(int column, int row) const
+{
+    const QModelIndex index = model_->index(row, column);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width();
+}
+
 QString StringGrid::cutText(const QModelIndex& index) const
 {
     if (!index.isValid())

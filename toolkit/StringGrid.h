@@ -41,6 +41,8 @@ public:
     int widestColumn() const;
     // A column is never narrower than the grid's default width or the width the window gave it.
     int narrowestColumn(int column) const;
+    // The width the view's delegate asks for a cell, as sizeHintForColumn measures each cell.
+    int cellWidthHint(int column, int row) const;
     // The whole text of a cell its column cuts, or nothing when it shows whole.
     QString cutText(const QModelIndex& index) const;
 

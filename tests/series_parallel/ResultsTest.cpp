@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -300,6 +301,18 @@ TEST_F(SeriesParallelTest, GridsWrittenByAPressFitTheirColumnsToTheirTexts)
         }
     EXPECT_EQ(window->Rn->columnWidth(1), 420);
     EXPECT_GT(window->Tab2Intenzity->columnWidth(0), window->Tab2Intenzity->columnWidth(1));
+    // Each width is what fitting the whole grid to its contents and keeping it within [70, 420]
+    // gives, the long formula columns measured by their longest text or not.
+    for (StringGrid* grid : {window->tabulkaRady, window->Tab2Intenzity, window->Rn, window->LimRn, window->MTab,
+                             window->FunkceRizika}) {
+        QList<int> fitted;
+        for (int column = 0; column < grid->colCount(); ++column)
+            fitted << grid->columnWidth(column);
+        grid->resizeColumnsToContents();
+        for (int column = 0; column < grid->colCount(); ++column)
+            EXPECT_EQ(fitted[column], std::clamp(grid->columnWidth(column), 70, 420))
+                << grid->objectName().toStdString() << " " << column;
+    }
     // The system sojourn times keep the width the grid was made with.
     for (int column = 0; column < window->MSTab->colCount(); ++column)
         EXPECT_EQ(window->MSTab->columnWidth(column), window->MSTab->horizontalHeader()->defaultSectionSize());
