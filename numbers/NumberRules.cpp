@@ -313,14 +313,11 @@ QString FloatToStrThroughPrintf(long double value)
 
 QString IntToStr(long long value) { return QString::number(value); }
 
-double Store(long double value)
+void StoreFault(bool invalid)
 {
-    if (std::isnan(value))
+    if (invalid)
         throw EInvalidOp();
-    double stored = double(value);
-    if (std::isinf(stored))
-        throw EOverflow();
-    return stored;
+    throw EOverflow();
 }
 
 long double Divide(long double a, long double b)
