@@ -4,6 +4,8 @@
 #include <QTableView>
 #include <QTimer>
 
+class QMenu;
+
 #include <vector>
 
 // A grid of texts addressed (column, row). Row 0 (and column 0, where the grid has a fixed
@@ -13,6 +15,10 @@
 // row and leave the grid past either end, Enter commits and moves down, Escape drops the edit,
 // a printable key replaces the cell's text and F2 or a double click edits it. Columns widen to
 // their widest text, up to a cap; a text cut by its column shows whole in a tooltip.
+//
+// Every grid selects a rectangle of cells (drag, Shift with a click or the arrows, Ctrl+A) and
+// copies it, or the whole grid with its header row, as tab-separated text. An editable grid also
+// pastes such a block at its current cell, typed cell by cell, and empties the selected cells.
 class StringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -46,6 +52,25 @@ public:
     // The whole text of a cell its column cuts, or nothing when it shows whole.
     QString cutText(const QModelIndex& index) const;
 
+    // The selected cells as they are shown, and the whole grid, as the clipboard gets them.
+    QString selectedText() const;
+    QString allText() const;
+    void copySelection() const;
+    void copyAll() const;
+    // Types a copied block (tabs or semicolons between cells) from the top left selected cell
+    // on, or from the current cell, and tells how many cells took a text. Returns that count.
+    int pasteText(const QString& text);
+    void pasteClipboard();
+    void clearSelectedCells();
+    // What the last paste told the user ("Vloženo buněk: 12"), shown in a tooltip by the grid.
+    QString pasteReport() const { return pasteReport_; }
+
+    // The grid's context menu, built anew each time, owned by the caller.
+    QMenu* makeContextMenu(QWidget* parent);
+
+signals:
+    void cellsPasted(int count);
+
 protected:
     // The keyboard enters a grid at its first data cell (Shift+Tab at its last), as the fixed and
     // label cells take no typing.
@@ -55,6 +80,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyboardSearch(const QString& search) override;
     bool viewportEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 protected slots:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -65,6 +91,10 @@ private:
     QModelIndex lastTypedCell() const;
     QModelIndex neighbourTypedCell(const QModelIndex& from, bool forward) const;
     void moveDown();
+    // Moves to a cell selecting it alone, whatever keys are held (Shift+Tab must not extend).
+    void moveTo(const QModelIndex& index);
+    bool clipboardKey(QKeyEvent* event);
+    QModelIndex pasteOrigin() const;
     int cellPadding() const;
     int textWidth(const QString& text) const;
     void columnsChanged(int first, int last);
@@ -75,4 +105,5 @@ private:
     std::vector<bool> unfitted_;  // columns whose texts changed since the last fit
     std::vector<int> givenWidths_;  // widths the window set itself, by column; 0 where none
     bool fitting_ = false;
+    QString pasteReport_;
 };
