@@ -2,6 +2,8 @@
 
 #include "numbers/Errors.h"
 
+#include <QLocale>
+
 #include <array>
 #include <charconv>
 #include <cerrno>
@@ -162,6 +164,13 @@ double roundingFactor(int digit)
 QChar DecimalSeparator() { return separator; }
 
 void SetDecimalSeparator(QChar newSeparator) { separator = newSeparator; }
+
+void TakeSystemDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    if (!point.isEmpty())
+        SetDecimalSeparator(point.at(0));
+}
 
 long double StrToFloat(const QString& text)
 {

@@ -1,8 +1,10 @@
 #include "parallel/TForm3.h"
 
 #include "parallel/ParallelTexts.h"
+#include "parallel/ParallelDescription.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemFileMenu.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -37,6 +39,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
     SetTabOrder({PocetPrvku, PocetDruhu, u, cas, KritStav, PovoleneRiziko, DobaProvozu, VolbaIntenzit, Button2,
                  Button4, tabulka, Tab2, CasKresli, StavKresli, Button3, Rn, LimRn, MTab, MSTab, FunkceRizika,
                  KritCas, Button1});
+    AddSystemFileMenu(this, ParallelDescription());
     CentreOnScreen(this);
 }
 

@@ -1,8 +1,10 @@
 #include "series_parallel/TForm4.h"
 
 #include "series_parallel/SeriesParallelTexts.h"
+#include "series_parallel/SeriesParallelDescription.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemFileMenu.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -38,6 +40,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent)
     layOutControls();
     setTabOrder();
     connectButtons();
+    AddSystemFileMenu(this, SeriesParallelDescription());
     CentreOnScreen(this);
 }
 
