@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QWidget>
 
 WidgetSystemIO::WidgetSystemIO(QWidget* window) : window_(window)
@@ -66,6 +67,20 @@ void WidgetSystemIO::setFieldText(const QString& field, const QString& text)
 }
 
 void WidgetSystemIO::showMessage(const QString& text) { ShowMessage(text); }
+
+// The grid is brought into the window's view, then the cell into the grid's, and the keyboard
+// goes to it so the user can type the correction at once.
+void WidgetSystemIO::showCell(const QString& grid, int column, int row)
+{
+    StringGrid* table = control<StringGrid>(grid);
+    const QModelIndex index = table->model()->index(row, column);
+    for (QWidget* outer = table->parentWidget(); outer; outer = outer->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(outer))
+            area->ensureWidgetVisible(table);
+    table->scrollTo(index);
+    table->setCurrentIndex(index);
+    table->setFocus(Qt::OtherFocusReason);
+}
 
 void WidgetSystemIO::repaint() { window_->repaint(); }
 

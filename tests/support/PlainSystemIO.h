@@ -38,6 +38,17 @@ public:
     const QList<QPointF>& points(int curve) const { return curves_[curve - 1]; }
     bool chartShown() const { return chartShown_; }
     void forgetMessages() { messages_.clear(); }
+    struct ShownCell {
+        QString grid;
+        int column;
+        int row;
+        bool operator==(const ShownCell& other) const
+        {
+            return grid == other.grid && column == other.column && row == other.row;
+        }
+    };
+    // The cells the engine pointed the user at, in order.
+    const QList<ShownCell>& shownCells() const { return shownCells_; }
 
     QString fieldText(const QString& field) const override { return fields_.value(field); }
     QString cellText(const QString& grid, int column, int row) const override;
@@ -53,6 +64,7 @@ public:
     void setFieldText(const QString& field, const QString& text) override { fields_[field] = text; }
     void showMessage(const QString& text) override { messages_ << text; }
     void repaint() override {}
+    void showCell(const QString& grid, int column, int row) override { shownCells_ << ShownCell{grid, column, row}; }
 
     void clearCurves() override;
     void addPoint(int curve, double x, double y) override { curves_[curve - 1] << QPointF(x, y); }
@@ -64,6 +76,7 @@ private:
     QHash<QString, Grid> grids_;
     QSet<QString> shown_;
     QStringList messages_;
+    QList<ShownCell> shownCells_;
     std::array<QList<QPointF>, 3> curves_;
     bool chartShown_ = false;
 };
