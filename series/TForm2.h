@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class QCheckBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -85,9 +84,6 @@ public:
 private:
     void createInputs();
     void createResults();
-    QGridLayout* inputArea();
-    QGridLayout* plotArea();
-    QGridLayout* resultArea();
     void arrange();
 
     void setTabOrder();

@@ -22,7 +22,9 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
-    verticalHeader()->setDefaultSectionSize(24);
+    // Rows as high as the font needs, so a larger font or scale never cuts a line.
+    verticalHeader()->setDefaultSectionSize(std::max(24, fontMetrics().height() + 8));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Typing, F2 or a double click edits a cell; moving between cells with the arrows does not,
     // so the keyboard can walk the grid.
     const EditTriggers typing = QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -44,7 +46,60 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
             });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { columnResized(column, width); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &StringGrid::shapeChanged);
+    connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::shapeChanged);
     columnsChanged(0, columns - 1);
+    shapeChanged();
+}
+
+// ---- size on screen ------------------------------------------------------------------------
+
+int StringGrid::rowsHeight(int rows) const
+{
+    int height = 0;
+    for (int row = 0; row < std::min(rows, model_->rows()); ++row)
+        height += rowHeight(row);
+    return height;
+}
+
+int StringGrid::columnsWidth() const
+{
+    int width = 0;
+    for (int column = 0; column < model_->columns(); ++column)
+        width += columnWidth(column);
+    return width;
+}
+
+QSize StringGrid::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // Wide tables ask for the room of a few wide columns and scroll the rest.
+    const int widest = 3 * widestColumn();
+    const int columns = columnsWidth();
+    const bool scrollsDown = model_->rows() > kRowsShownWhole;
+    const int width = std::min(columns, widest) + frame + (scrollsDown ? scrollBar : 0);
+    const int height = rowsHeight(kRowsShownWhole) + frame + (columns > widest ? scrollBar : 0);
+    return {width, height};
+}
+
+QSize StringGrid::minimumSizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int headerAndTwoRows = 3 * verticalHeader()->defaultSectionSize();
+    return {2 * kDefaultColumnWidth + frame + scrollBar, headerAndTwoRows + frame + scrollBar};
+}
+
+// Rows or widths changed: the layout asks again, and the grid stops at its last row (with room for
+// a horizontal scroll bar) so extra height goes to the window, not to empty grid.
+void StringGrid::shapeChanged()
+{
+    const int frame = 2 * frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int full = rowsHeight(model_->rows()) + frame + scrollBar;
+    setMaximumHeight(std::max(full, minimumSizeHint().height()));
+    updateGeometry();
 }
 
 // ---- typing ------------------------------------------------------------------------------

@@ -44,6 +44,12 @@ public:
     // The whole text of a cell its column cuts, or nothing when it shows whole.
     QString cutText(const QModelIndex& index) const;
 
+    // A grid asks for the room of all its rows up to a dozen, then scrolls; it never grows past
+    // its last row, and it can be squeezed down to its header and two rows.
+    static constexpr int kRowsShownWhole = 12;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     // The keyboard enters a grid at its first data cell (Shift+Tab at its last), as the fixed and
     // label cells take no typing.
@@ -67,6 +73,9 @@ private:
     int textWidth(const QString& text) const;
     void columnsChanged(int first, int last);
     void columnResized(int column, int width);
+    int rowsHeight(int rows) const;
+    int columnsWidth() const;
+    void shapeChanged();
 
     StringGridModel* model_;
     QTimer fitTimer_;
