@@ -22,6 +22,8 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
+    // A grid wider than its columns gives the rest to its last column rather than leaving a blank.
+    horizontalHeader()->setStretchLastSection(true);
     // Rows as high as the font needs, so a larger font or scale never cuts a line.
     verticalHeader()->setDefaultSectionSize(std::max(24, fontMetrics().height() + 8));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -66,7 +68,8 @@ int StringGrid::columnsWidth() const
 {
     int width = 0;
     for (int column = 0; column < model_->columns(); ++column)
-        width += columnWidth(column);
+        width += column < int(fittedWidths_.size()) && fittedWidths_[size_t(column)] > 0 ? fittedWidths_[size_t(column)]
+                                                                                         : narrowestColumn(column);
     return width;
 }
 
@@ -88,7 +91,7 @@ QSize StringGrid::minimumSizeHint() const
     const int frame = 2 * frameWidth();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int headerAndTwoRows = 3 * verticalHeader()->defaultSectionSize();
-    return {2 * kDefaultColumnWidth + frame + scrollBar, headerAndTwoRows + frame + scrollBar};
+    return {2 * kDefaultColumnWidth + frame + scrollBar, std::min(sizeHint().height(), headerAndTwoRows + frame)};
 }
 
 // Rows or widths changed: the layout asks again, and the grid stops at its last row (with room for
@@ -286,7 +289,8 @@ int StringGrid::narrowestColumn(int column) const
 
 void StringGrid::columnResized(int column, int width)
 {
-    if (fitting_ || column < 0)
+    // The stretched last column says nothing of the width its texts need.
+    if (fitting_ || column < 0 || column == model_->columns() - 1)
         return;
     if (column >= int(givenWidths_.size()))
         givenWidths_.resize(size_t(column) + 1, 0);
@@ -327,12 +331,17 @@ void StringGrid::fitColumns()
         if (unfitted_[size_t(column)] && width < cap)
             width = std::max(width, std::min(cap, measure.width(text) + padding));
     });
+    fittedWidths_.resize(size_t(columns), 0);
+    for (int column = 0; column < columns; ++column)
+        if (unfitted_[size_t(column)] || fittedWidths_[size_t(column)] == 0)
+            fittedWidths_[size_t(column)] = widths[size_t(column)];
     fitting_ = true;
     for (int column = 0; column < columns; ++column)
         if (unfitted_[size_t(column)] && columnWidth(column) != widths[size_t(column)])
             setColumnWidth(column, widths[size_t(column)]);
     fitting_ = false;
     std::fill(unfitted_.begin(), unfitted_.end(), false);
+    shapeChanged();
 }
 
 QString StringGrid::cutText(const QModelIndex& index) const

@@ -81,5 +81,6 @@ private:
     QTimer fitTimer_;
     std::vector<bool> unfitted_;  // columns whose texts changed since the last fit
     std::vector<int> givenWidths_;  // widths the window set itself, by column; 0 where none
+    std::vector<int> fittedWidths_;  // what each column needs, before the last one stretches
     bool fitting_ = false;
 };

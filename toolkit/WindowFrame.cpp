@@ -3,6 +3,7 @@
 #include "toolkit/StringGrid.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -87,7 +88,7 @@ QVBoxLayout* InputColumn(const WindowParts& parts)
         auto* place = new QGridLayout();
         for (StringGrid* table : group.tables) {
             KeepPlaceWhenHidden(table);
-            place->addWidget(table, 0, 0);
+            place->addWidget(table, 0, 0, Qt::AlignTop);
         }
         column->addLayout(place, 1);
     }
@@ -125,11 +126,9 @@ QVBoxLayout* ResultColumn(const WindowParts& parts)
             row->addWidget(result.caption);
             row->addWidget(field);
             row->addStretch(1);
-            column->addSpacing(kSpacing);
             column->addLayout(row);
             continue;
         }
-        column->addSpacing(kSpacing);
         column->addWidget(result.caption);
         column->addWidget(result.control, 1);
     }
@@ -156,6 +155,24 @@ QWidget* Content(QWidget* window, const WindowParts& parts)
     return content;
 }
 
+// Fits the window once more as it is first shown, when a menu bar or anything else added after
+// the frame is part of it.
+class FitOnFirstShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            FitToScreen(static_cast<QWidget*>(watched));
+            deleteLater();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void BuildSystemWindow(QWidget* window, const WindowParts& parts)
@@ -168,6 +185,7 @@ void BuildSystemWindow(QWidget* window, const WindowParts& parts)
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(area);
     FitToScreen(window);
+    window->installEventFilter(new FitOnFirstShow(window));
 }
 
 void FitToScreen(QWidget* window)

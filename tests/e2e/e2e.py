@@ -169,12 +169,18 @@ def drive(plan, main, shots):
     return window, width, height, stem
 
 
-def main():
-    executable, shots = sys.argv[1], sys.argv[2]
-    os.makedirs(shots, exist_ok=True)
-    # Xvfb picks a free display itself and tells its number once it accepts connections.
+# The two screens every window must fit: the smallest laptop screen at 100 %, and the same
+# screen at 200 % (twice the pixels, everything drawn twice as large).
+SCREENS = [
+    {"name": "1366x768", "size": (1366, 768), "scale": None},
+    {"name": "1366x768-200pct", "size": (2732, 1536), "scale": "2"},
+]
+
+
+def start_display(size):
+    """Xvfb picks a free display itself and tells its number once it accepts connections."""
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "3100x1200x24"],
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % size],
                             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as announced:
@@ -182,21 +188,39 @@ def main():
     if not number:
         raise SystemExit("Xvfb did not start")
     ENV["DISPLAY"] = ":" + number
+    return xvfb
+
+
+def check_fits(title, width, height, screen):
+    if width > screen[0] or height > screen[1]:
+        raise SystemExit("%s: opens at %dx%d, larger than the %dx%d screen" % (title, width, height, *screen))
+
+
+def session(executable, shots, screen):
+    os.makedirs(shots, exist_ok=True)
+    xvfb = start_display(screen["size"])
     program = None
     try:
-        program = subprocess.Popen([executable], env=dict(ENV, LC_ALL="cs_CZ.UTF-8"),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        env = dict(ENV, LC_ALL="cs_CZ.UTF-8")
+        if screen["scale"]:
+            env["QT_SCALE_FACTOR"] = screen["scale"]
+        program = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         main_window = wait_window("Velmora 1.0")
         shot(main_window, os.path.join(shots, "main.png"))
-        print("ok: main window")
+        print("ok: %s: main window" % screen["name"])
         for number, plan in enumerate(WINDOWS):
             focus(main_window)
             keys(*(["Tab"] if number else []), "space")  # the next structure button
             window, width, height, stem = drive(plan, main_window, shots)
+            check_fits(plan["title"], width, height, screen["size"])
             keys("space")
             chart = wait_window("Form6")
-            run("xdotool", "windowmove", chart, "2080", "0")  # beside the window, not over it
+            run("xdotool", "windowmove", chart, "0", "0")  # back from where the last window put it
             time.sleep(1)
+            shot(chart, stem + "-chart.png")
+            # Off the screen, so it hides nothing of the window behind it.
+            run("xdotool", "windowmove", chart, str(screen["size"][0] + 100), "0")
+            time.sleep(0.5)
             shot(window, stem + "-after.png")
             if not no_message_box():
                 shot("root", stem + "-failure.png")
@@ -204,13 +228,18 @@ def main():
             right = "%dx%d+%d+0" % (width // 2, height, width // 2)
             if changed_pixels(stem + "-before.png", stem + "-after.png", right) < 2000:
                 raise SystemExit("%s: no results appeared" % plan["title"])
-            shot(chart, stem + "-chart.png")
-            print("ok: %s" % plan["title"])
+            print("ok: %s: %s (%dx%d)" % (screen["name"], plan["title"], width, height))
     finally:
         if program:
             program.kill()
         xvfb.terminate()
         xvfb.wait()
+
+
+def main():
+    executable, shots = sys.argv[1], sys.argv[2]
+    for screen in SCREENS:
+        session(executable, os.path.join(shots, screen["name"]), screen)
 
 
 # The suite runs headless; this test needs the program on the X display it starts.
