@@ -262,7 +262,11 @@ long double Power(long double base, long double exponent)
         return 1.0L;
     if (base == 0 && exponent > 0)
         return 0.0L;
-    if (std::floor(exponent) == exponent && std::fabs(exponent) <= 2147483647.0L)
-        return IntPower(base, int(exponent));
+    // The whole-number test rounds in the current mode (to nearest) and the conversion goes through
+    // a double, which holds such an exponent exactly: floor() and a truncating conversion would
+    // each switch the x87 rounding mode twice, and in the innermost loops those switches cost
+    // more than the power itself.
+    if (std::fabs(exponent) <= 2147483647.0L && std::rint(exponent) == exponent)
+        return IntPower(base, static_cast<int>(static_cast<double>(exponent)));
     return Exp(checked(exponent * Ln(base)));
 }

@@ -7,12 +7,6 @@
 
 #include <QApplication>
 
-void Refuse(const QString& message)
-{
-    ShowMessage(message);
-    throw HandlerRefused();
-}
-
 namespace {
 
 // Restores the cursor and hands the collected points to the chart when the handler ends.

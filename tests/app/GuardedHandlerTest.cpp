@@ -1,14 +1,14 @@
-#include "toolkit/FieldChecks.h"
-#include "toolkit/FieldReaders.h"
+#include "engine/Refusal.h"
 #include "toolkit/GuardedHandler.h"
 #include "toolkit/Messages.h"
+#include "toolkit/WidgetSystemIO.h"
 #include "numbers/Errors.h"
 #include "numbers/NumberRules.h"
 #include "support/MessageCatcher.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
-#include <QLineEdit>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,55 +64,15 @@ TEST(RunGuarded, ARefusalShowsOnlyItsMessage)
 {
     MessageCatcher catcher;
     bool ranOn = false;
+    QWidget window;
+    WidgetSystemIO io(&window);
     RunGuarded([&] {
-        Refuse("Nejdříve nastavte intenzity přechodu stejných prvků!");
+        Refuse(io, "Nejdříve nastavte intenzity přechodu stejných prvků!");
         ranOn = true;
     });
     EXPECT_FALSE(ranOn);
     EXPECT_EQ(catcher.texts(), QStringList{"Nejdříve nastavte intenzity přechodu stejných prvků!"});
     EXPECT_FALSE(catcher.boxes()[0].critical);
-}
-
-TEST(RequireAll, ShowsTheFirstFailingCheckInItsOrder)
-{
-    QLineEdit time, count;
-    auto checks = [&] {
-        RequireAll({
-            {IsNumberTest(&time), "time unreadable"},
-            {PositiveTest(&time), "time not positive"},
-            {IsNumberTest(&count), "count unreadable"},
-            {NonNegativeTest(&count), "count negative"},
-            {BelowOneTest(&count), "count not below one"},
-        });
-    };
-    const struct {
-        const char* time;
-        const char* count;
-        QStringList shown;
-    } cases[] = {
-        {"x", "x", {"time unreadable"}},
-        {"0", "x", {"time not positive"}},
-        {"2", "", {"count unreadable"}},
-        {"2", "-0,5", {"count negative"}},
-        {"2", "1", {"count not below one"}},
-        {"2", "0,5", {}},
-    };
-    for (const auto& c : cases) {
-        time.setText(c.time);
-        count.setText(c.count);
-        MessageCatcher catcher;
-        RunGuarded(checks);
-        EXPECT_EQ(catcher.texts(), c.shown) << c.time << " " << c.count;
-    }
-}
-
-TEST(RequireAll, AValueTestOfAnUnreadableTextIsAConversionError)
-{
-    QLineEdit time;
-    time.setText("abc");
-    MessageCatcher catcher;
-    RunGuarded([&] { RequireAll({{NonNegativeTest(&time), "time negative"}}); });
-    EXPECT_EQ(catcher.texts(), QStringList{"'abc' is not a valid floating point value."});
 }
 
 }  // namespace

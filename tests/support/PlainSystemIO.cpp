@@ -75,8 +75,8 @@ EngineOutcome RunEngine(const std::function<void()>& operation)
     } catch (const HandlerRefused&) {
         return {EngineOutcome::Refused, {}};
     } catch (const EConvertError& error) {
-        return {EngineOutcome::Failed, QString::fromStdString(error.what())};
+        return {EngineOutcome::Failed, error.message()};
     } catch (const EMathError& error) {
-        return {EngineOutcome::Failed, QString::fromStdString(error.what())};
+        return {EngineOutcome::Failed, error.message()};
     }
 }
