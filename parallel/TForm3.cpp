@@ -17,10 +17,6 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
     createControls();
     arrange();
     connectButtons();
-    // The Tab key walks the window as it reads: the inputs, the tables, the plot inputs, the results.
-    SetTabOrder({PocetPrvku, PocetDruhu, u, cas, KritStav, PovoleneRiziko, DobaProvozu, VolbaIntenzit, Button2,
-                 Button4, tabulka, Tab2, CasKresli, StavKresli, Button3, Rn, LimRn, MTab, MSTab, FunkceRizika,
-                 KritCas, Button1});
 }
 
 void TForm3::createControls()

@@ -17,7 +17,6 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
     createInputs();
     createResults();
     arrange();
-    setTabOrder();
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -90,11 +89,4 @@ void TForm2::arrange()
                      {Label14, MSTab},  {Label15, KritCas}, {Label16, FunkceRizika}};
     parts.back = Button1;
     BuildSystemWindow(this, parts);
-}
-
-// The Tab key walks the inputs as they are filled in, then the results.
-void TForm2::setTabOrder()
-{
-    SetTabOrder({PocetPrvku, PocetDruhu, u, cas, KritStav, PovoleneRiziko, VolbaIntenzit, Button2, Button4, tabulka,
-                 Tab2, CasKresli, StavKresli, Button3, Rn, LimRn, MTab, MSTab, KritCas, FunkceRizika, Button1});
 }

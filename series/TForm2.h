@@ -86,7 +86,6 @@ private:
     void createResults();
     void arrange();
 
-    void setTabOrder();
 
     // Runs one engine operation over this window's widgets.
     void run(void (SeriesEngine::*operation)());

@@ -31,7 +31,6 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent)
     setWindowTitle(Texts::Title);
     buildControls();
     layOutControls();
-    setTabOrder();
     connectButtons();
 }
 
@@ -102,15 +101,6 @@ void TForm4::layOutControls()
                      {Label17, MSTab}, {Label19, FunkceRizika}, {Label18, KritCas}};
     parts.back = Button1;
     BuildSystemWindow(this, parts);
-}
-
-// The Tab key walks the controls in the order they were made: the inputs as they are filled in,
-// "Zpět", then the results.
-void TForm4::setTabOrder()
-{
-    SetTabOrder({PocetRad, PocetPrvkuVRade, u, cas, KritStav, PovoleneRiziko, DobaProvozu, PocetDruhuRad, MalaSerie,
-                 VelkaSerie, VolbaIntenzit, Button2, tabulkaRady, Button3, Button4, TabIntenzity, Tab2Intenzity,
-                 CasKresli, StavKresli, Button5, Button1, Rn, LimRn, MTab, MSTab, FunkceRizika, KritCas});
 }
 
 void TForm4::connectButtons()

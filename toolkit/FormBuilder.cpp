@@ -46,13 +46,3 @@ void CentreOnScreen(QWidget* window)
         window->move(frame.topLeft());
     }
 }
-
-void SetTabOrder(std::initializer_list<QWidget*> controls)
-{
-    QWidget* previous = nullptr;
-    for (QWidget* control : controls) {
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
-}

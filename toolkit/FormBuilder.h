@@ -3,8 +3,6 @@
 // so the window's members and what a tester finds by name are the same thing.
 #include <QString>
 
-#include <initializer_list>
-
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -15,9 +13,6 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name);
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption);
-
-// Orders the Tab key's walk through a window's controls as they are listed.
-void SetTabOrder(std::initializer_list<QWidget*> controls);
 
 // Sizes the window to its contents and puts it in the middle of the screen.
 void CentreOnScreen(QWidget* window);

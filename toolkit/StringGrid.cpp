@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QResizeEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int rows, int fixedColumns, bool editable)
     : QTableView(parent), model_(new StringGridModel(columns, rows, this))
@@ -82,27 +84,44 @@ QSize StringGrid::sizeHint() const
     const int columns = columnsWidth();
     const bool scrollsDown = model_->rows() > kRowsShownWhole;
     const int width = std::min(columns, widest) + frame + (scrollsDown ? scrollBar : 0);
-    const int height = rowsHeight(kRowsShownWhole) + frame + (columns > widest ? scrollBar : 0);
+    const int height = rowsHeight(kRowsShownWhole) + frame + (scrollsAcross_ ? scrollBar : 0);
     return {width, height};
 }
 
+// A grid may be narrowed to two columns and scroll across, but it keeps the height of its rows up
+// to a dozen: when the window is too small for that, the window's content scrolls instead.
 QSize StringGrid::minimumSizeHint() const
 {
     const int frame = 2 * frameWidth();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int headerAndTwoRows = 3 * verticalHeader()->defaultSectionSize();
-    return {2 * kDefaultColumnWidth + frame + scrollBar, std::min(sizeHint().height(), headerAndTwoRows + frame)};
+    return {2 * kDefaultColumnWidth + frame + scrollBar, sizeHint().height()};
 }
 
 // Rows or widths changed: the layout asks again, and the grid stops at its last row (with room for
-// a horizontal scroll bar) so extra height goes to the window, not to empty grid.
+// a horizontal scroll bar when its columns are wider than it) so extra height goes to the window,
+// not to empty grid.
 void StringGrid::shapeChanged()
 {
     const int frame = 2 * frameWidth();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int full = rowsHeight(model_->rows()) + frame + scrollBar;
+    scrollsAcross_ = scrollsAcross();
+    const int full = rowsHeight(model_->rows()) + frame + (scrollsAcross_ ? scrollBar : 0);
     setMaximumHeight(std::max(full, minimumSizeHint().height()));
     updateGeometry();
+}
+
+bool StringGrid::scrollsAcross() const
+{
+    const int frame = 2 * frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return columnsWidth() + frame > width() - (model_->rows() > kRowsShownWhole ? scrollBar : 0);
+}
+
+void StringGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (scrollsAcross() != scrollsAcross_)
+        shapeChanged();
 }
 
 // ---- typing ------------------------------------------------------------------------------
@@ -246,16 +265,17 @@ int StringGrid::cellPadding() const
     return 2 * margin + (showGrid() ? 1 : 0);
 }
 
-int StringGrid::textWidth(const QString& text) const { return fontMetrics().horizontalAdvance(text) + cellPadding(); }
-
 namespace {
+
+constexpr int kSpreadColumns = 4;
 
 // Numbers make up nearly all the cells of a large table. Their characters are measured once and
 // added up, which is many times quicker than laying out each text and gives the same width, as
-// fonts do not kern digits; any other text is laid out whole.
+// fonts do not kern digits; any other text is laid out whole. Widths are kept in fractions of a
+// pixel and rounded up at the end, as the cell's painter cuts a text that is wider by a fraction.
 class TextMeasure {
 public:
-    explicit TextMeasure(const QFontMetrics& metrics) : metrics_(metrics)
+    explicit TextMeasure(const QFontMetricsF& metrics) : metrics_(metrics)
     {
         for (const char character : QByteArrayLiteral("0123456789,.-+eE "))
             if (character)
@@ -264,22 +284,28 @@ public:
 
     int width(const QString& text) const
     {
-        int sum = 0;
+        qreal sum = 0;
         for (const QChar character : text) {
             const ushort code = character.unicode();
             if (code >= 128 || advances_[code] == 0)
-                return metrics_.horizontalAdvance(text);
+                return int(std::ceil(metrics_.horizontalAdvance(text)));
             sum += advances_[code];
         }
-        return sum;
+        return int(std::ceil(sum));
     }
 
 private:
-    const QFontMetrics& metrics_;
-    std::array<int, 128> advances_{};
+    const QFontMetricsF& metrics_;
+    std::array<qreal, 128> advances_{};
 };
 
 }  // namespace
+
+int StringGrid::textWidth(const QString& text) const
+{
+    const QFontMetricsF metrics(font());
+    return TextMeasure(metrics).width(text) + cellPadding();
+}
 
 int StringGrid::narrowestColumn(int column) const
 {
@@ -321,27 +347,60 @@ void StringGrid::fitColumns()
         return;
     const int cap = widestColumn();
     const int padding = cellPadding();
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetricsF metrics(font());
     const TextMeasure measure(metrics);
     std::vector<int> widths(static_cast<size_t>(columns));
     for (int column = 0; column < columns; ++column)
         widths[size_t(column)] = narrowestColumn(column);
+    std::vector<int> needs = widths;
     model_->forEachShownText([&](int column, int, const QString& text) {
-        int& width = widths[size_t(column)];
-        if (unfitted_[size_t(column)] && width < cap)
-            width = std::max(width, std::min(cap, measure.width(text) + padding));
+        if (!unfitted_[size_t(column)])
+            return;
+        int& need = needs[size_t(column)];
+        // Spare room widens a cut column up to a few times the cap; past that nothing more is
+        // measured, which keeps a table of long formulas quick.
+        if (need < kSpreadColumns * cap)
+            need = std::max(need, std::min(kSpreadColumns * cap, measure.width(text) + padding));
     });
     fittedWidths_.resize(size_t(columns), 0);
-    for (int column = 0; column < columns; ++column)
-        if (unfitted_[size_t(column)] || fittedWidths_[size_t(column)] == 0)
+    neededWidths_.resize(size_t(columns), 0);
+    for (int column = 0; column < columns; ++column) {
+        widths[size_t(column)] = std::max(widths[size_t(column)], std::min(cap, needs[size_t(column)]));
+        if (unfitted_[size_t(column)] || fittedWidths_[size_t(column)] == 0) {
             fittedWidths_[size_t(column)] = widths[size_t(column)];
+            neededWidths_[size_t(column)] = needs[size_t(column)];
+        }
+    }
     fitting_ = true;
     for (int column = 0; column < columns; ++column)
         if (unfitted_[size_t(column)] && columnWidth(column) != widths[size_t(column)])
             setColumnWidth(column, widths[size_t(column)]);
     fitting_ = false;
     std::fill(unfitted_.begin(), unfitted_.end(), false);
+    spreadSpareWidth();
     shapeChanged();
+    emit refitted();
+}
+
+// Room the grid has beyond its fitted columns goes first to the columns that cut their texts, as
+// far as their widest text; the last column takes the rest.
+void StringGrid::spreadSpareWidth()
+{
+    const int columns = model_->columns();
+    if (columns < 2 || int(fittedWidths_.size()) < columns || int(neededWidths_.size()) < columns)
+        return;
+    int spare = viewport()->width();
+    for (int column = 0; column < columns; ++column)
+        spare -= fittedWidths_[size_t(column)];
+    fitting_ = true;
+    for (int column = 0; column + 1 < columns; ++column) {
+        const int fitted = fittedWidths_[size_t(column)];
+        const int extra = std::clamp(neededWidths_[size_t(column)] - fitted, 0, std::max(0, spare));
+        spare -= extra;
+        if (columnWidth(column) != fitted + extra)
+            setColumnWidth(column, fitted + extra);
+    }
+    fitting_ = false;
 }
 
 QString StringGrid::cutText(const QModelIndex& index) const
@@ -356,6 +415,8 @@ QString StringGrid::cutText(const QModelIndex& index) const
 
 bool StringGrid::viewportEvent(QEvent* event)
 {
+    if (event->type() == QEvent::Resize)
+        spreadSpareWidth();
     if (event->type() != QEvent::ToolTip)
         return QTableView::viewportEvent(event);
     auto* help = static_cast<QHelpEvent*>(event);

@@ -44,11 +44,15 @@ public:
     // The whole text of a cell its column cuts, or nothing when it shows whole.
     QString cutText(const QModelIndex& index) const;
 
-    // A grid asks for the room of all its rows up to a dozen, then scrolls; it never grows past
-    // its last row, and it can be squeezed down to its header and two rows.
+    // A grid asks for, and keeps, the room of all its rows up to a dozen, then scrolls; it never
+    // grows past its last row. Spare width goes to the columns that cut their texts.
     static constexpr int kRowsShownWhole = 12;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // New texts or a new size have been fitted: the grid may ask for other room now.
+    void refitted();
 
 protected:
     // The keyboard enters a grid at its first data cell (Shift+Tab at its last), as the fixed and
@@ -59,6 +63,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyboardSearch(const QString& search) override;
     bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 protected slots:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -76,11 +81,15 @@ private:
     int rowsHeight(int rows) const;
     int columnsWidth() const;
     void shapeChanged();
+    bool scrollsAcross() const;
+    void spreadSpareWidth();
 
     StringGridModel* model_;
     QTimer fitTimer_;
     std::vector<bool> unfitted_;  // columns whose texts changed since the last fit
     std::vector<int> givenWidths_;  // widths the window set itself, by column; 0 where none
-    std::vector<int> fittedWidths_;  // what each column needs, before the last one stretches
+    std::vector<int> fittedWidths_;  // what each column needs up to the cap, before the last one stretches
+    std::vector<int> neededWidths_;  // what each column needs to show its widest text whole
+    bool scrollsAcross_ = false;  // the columns are wider than the grid: room for a scroll bar below
     bool fitting_ = false;
 };

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -173,10 +174,85 @@ protected:
     }
 };
 
+// When a step lays out more rows or wider texts than the window shows, the window grows to show
+// them, as far as the screen's free area allows, moving only as much as it must to stay on it. It
+// never shrinks: a window the user made smaller stays so until a step makes its content larger.
+class GrowWithContent : public QObject {
+public:
+    GrowWithContent(QWidget* window, QScrollArea* area) : QObject(window), window_(window), area_(area)
+    {
+        for (StringGrid* grid : area->widget()->findChildren<StringGrid*>())
+            connect(grid, &StringGrid::refitted, this, &GrowWithContent::schedule);
+    }
+
+private:
+    // After the handler and the layout it set off are done.
+    void schedule()
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] { grow(); });
+    }
+
+    void grow()
+    {
+        pending_ = false;
+        const QSize wanted = area_->widget()->sizeHint();
+        const bool grew = wanted.width() > seen_.width() || wanted.height() > seen_.height();
+        seen_ = seen_.expandedTo(wanted);
+        if (!grew || !window_->isVisible() || window_->isMaximized() || window_->isFullScreen())
+            return;
+        const QSize missing = (wanted - area_->viewport()->size()).expandedTo(QSize(0, 0));
+        const QScreen* screen = window_->screen();
+        if (missing.isNull() || !screen)
+            return;
+        const QRect free = screen->availableGeometry();
+        const QSize frame = window_->frameGeometry().size() - window_->size();
+        const QSize size = (window_->size() + missing).boundedTo(free.size() - frame).expandedTo(window_->size());
+        if (size == window_->size())
+            return;
+        window_->resize(size);
+        const QRect at = window_->frameGeometry();
+        const int x = std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - at.width()));
+        const int y = std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - at.height()));
+        if (x != at.x() || y != at.y())
+            window_->move(x, y);
+    }
+
+    QWidget* window_;
+    QScrollArea* area_;
+    QSize seen_{0, 0};  // the largest content seen after a step
+    bool pending_ = false;
+};
+
+// The Tab key walks every window as it reads: the fields line by line, the check boxes, each
+// layout button row and its tables, the plot inputs and "Počítej", the results, "Zpět".
+void SetReadingTabOrder(const WindowParts& parts)
+{
+    std::vector<QWidget*> order;
+    for (const WindowParts::Field& field : parts.fields)
+        order.push_back(field.second);
+    order.insert(order.end(), parts.checkBoxes.begin(), parts.checkBoxes.end());
+    for (const WindowParts::TableGroup& group : parts.tableGroups) {
+        order.insert(order.end(), group.buttons.begin(), group.buttons.end());
+        order.insert(order.end(), group.tables.begin(), group.tables.end());
+    }
+    for (const WindowParts::Field& field : parts.plotFields)
+        order.push_back(field.second);
+    order.push_back(parts.compute);
+    for (const WindowParts::Result& result : parts.results)
+        order.push_back(result.control);
+    order.push_back(parts.back);
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 }  // namespace
 
 void BuildSystemWindow(QWidget* window, const WindowParts& parts)
 {
+    SetReadingTabOrder(parts);
     auto* area = new QScrollArea(window);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
@@ -186,6 +262,7 @@ void BuildSystemWindow(QWidget* window, const WindowParts& parts)
     top->addWidget(area);
     FitToScreen(window);
     window->installEventFilter(new FitOnFirstShow(window));
+    new GrowWithContent(window, area);
 }
 
 void FitToScreen(QWidget* window)

@@ -44,7 +44,8 @@ struct WindowParts {
 };
 
 // Lays the parts out in the window (whose top layout takes a menu bar by setMenuBar), styles the
-// title and headings, and opens the window centred at a size that fits the screen.
+// title and headings, orders the Tab key's walk as the window reads, and opens the window centred
+// at a size that fits the screen; later it grows with its content as far as the screen allows.
 void BuildSystemWindow(QWidget* window, const WindowParts& parts);
 
 // The size a window opens at: what its content asks for, within the screen's free area.

@@ -168,6 +168,31 @@ TEST(StringGrid, ACutTextShowsWholeInATooltip)
     EXPECT_EQ(tooltipAt(1, 1), formula);
 }
 
+// A wide grid gives its spare room to the column that cuts its formula, as far as the formula
+// reaches, before its last column stretches; narrower than its fitted columns, the column goes back
+// to the cap.
+TEST(StringGrid, SpareWidthGoesToTheColumnThatCutsItsText)
+{
+    StringGrid grid(nullptr, "Rn", 3, 3, 0, false);
+    const QString formula = "1-{" + QString("[1-exp(-0,1*t)]^2").repeated(6) + "}";
+    grid.setCell(0, 1, "1");
+    grid.setCell(1, 1, formula);
+    grid.setCell(2, 1, "0,9969");
+    grid.resize(2400, 200);
+    grid.show();
+    QApplication::processEvents();
+    const QModelIndex cell = grid.model()->index(1, 1);
+    EXPECT_GT(advance(grid, formula), grid.widestColumn());
+    EXPECT_EQ(grid.cutText(cell), "");
+    EXPECT_EQ(grid.columnWidth(0), StringGrid::kDefaultColumnWidth);
+    EXPECT_GE(grid.columnWidth(2), StringGrid::kDefaultColumnWidth);
+
+    grid.resize(420, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(1), grid.widestColumn());
+    EXPECT_EQ(grid.cutText(cell), formula);
+}
+
 // A table of 1000 rows and 101 states: filling it cell by cell fits the columns once, not once a
 // cell, so it stays quick.
 TEST(StringGrid, FillingTheLargestTableStaysQuick)

@@ -4,6 +4,7 @@
 #include "parallel/TForm3.h"
 #include "parallel_series/TForm5.h"
 #include "series/TForm2.h"
+#include "series/SeriesTexts.h"
 #include "series_parallel/TForm4.h"
 #include "support/QtPrinters.h"
 #include "support/WindowDriver.h"
@@ -15,9 +16,12 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -76,6 +80,14 @@ const QList<WindowCase>& Cases()
     return cases;
 }
 
+// A press sets off work of its own: the grids fit their columns, then the window its size, then
+// the layout the new size needs.
+void Settle()
+{
+    for (int round = 0; round < 4; ++round)
+        QApplication::processEvents();
+}
+
 class WindowLayoutTest : public testing::TestWithParam<WindowCase> {
 protected:
     void SetUp() override
@@ -97,7 +109,7 @@ protected:
                 driver->typeRows(step.grid, step.rows);
             ASSERT_EQ(driver->press(step.button), QStringList()) << qPrintable(step.button);
         }
-        QApplication::processEvents();
+        Settle();
     }
 
     QList<StringGrid*> visibleGrids() const
@@ -128,7 +140,7 @@ TEST_P(WindowLayoutTest, OpensCentredWithinTheScreen)
 {
     const QRect free = window->screen()->availableGeometry();
     window->show();
-    QApplication::processEvents();
+    Settle();
     const QRect frame = window->frameGeometry();
     EXPECT_TRUE(free.contains(frame)) << Text(frame) << " on " << Text(free);
     EXPECT_LE(std::abs(frame.center().x() - free.center().x()), 2) << Text(frame) << " on " << Text(free);
@@ -138,7 +150,8 @@ TEST_P(WindowLayoutTest, OpensCentredWithinTheScreen)
 }
 
 // Every column of every table the example leaves on screen is as wide as its widest text, up to
-// the cap, measured with the table's own font; texts past the cap show in a tooltip instead.
+// the cap, measured with the table's own font in fractions of a pixel, as the cell's painter cuts
+// a text that is wider by a fraction; texts past the cap show in a tooltip instead.
 TEST_P(WindowLayoutTest, EveryColumnHoldsItsWidestText)
 {
     window->show();
@@ -146,25 +159,30 @@ TEST_P(WindowLayoutTest, EveryColumnHoldsItsWidestText)
     QList<StringGrid*> grids = visibleGrids();
     ASSERT_GE(grids.size(), 6);
     for (StringGrid* grid : grids) {
-        const QFontMetrics metrics(grid->font());
-        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        const QFontMetricsF metrics(grid->font());
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
         for (int column = 0; column < grid->colCount(); ++column) {
             int widest = 0;
             for (int row = 0; row < grid->rowCount(); ++row)
-                widest = std::max(widest, metrics.horizontalAdvance(grid->cell(column, row)) + margins);
+                widest = std::max(widest, int(std::ceil(metrics.horizontalAdvance(grid->cell(column, row)))) + margins);
             EXPECT_GE(grid->columnWidth(column), std::min(widest, grid->widestColumn()))
                 << qPrintable(grid->objectName()) << " column " << column;
         }
     }
 }
 
-// At the size the window gets on the smallest screen, a table shows all its rows, up to a dozen.
-TEST_P(WindowLayoutTest, TablesShowTheirRowsOnTheSmallestScreen)
+// A window smaller than its content keeps every table at the height of its rows, up to a dozen,
+// and scrolls its content instead.
+TEST_P(WindowLayoutTest, ASmallWindowScrollsRatherThanSqueezingItsTables)
 {
     window->show();
-    window->resize(window->size().boundedTo(kSmallestScreen).expandedTo(QSize(1100, 650)));
     runExample();
-    QApplication::processEvents();
+    window->resize(640, 360);
+    Settle();
+    auto* area = window->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
     for (StringGrid* grid : visibleGrids()) {
         int rows = 0;
         for (int row = 0; row < std::min(grid->rowCount(), StringGrid::kRowsShownWhole); ++row)
@@ -174,21 +192,84 @@ TEST_P(WindowLayoutTest, TablesShowTheirRowsOnTheSmallestScreen)
     }
 }
 
+// A press that lays out more rows than the window shows makes the window larger, within the
+// screen's free area.
+TEST_P(WindowLayoutTest, GrowsWithItsContentWithinTheScreen)
+{
+    const QRect free = window->screen()->availableGeometry();
+    window->show();
+    window->resize(500, 300);
+    Settle();
+    runExample();
+    const QSize content = window->findChild<QScrollArea*>()->widget()->sizeHint();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    EXPECT_GE(window->width(), std::min(content.width(), free.width() - frame.width())) << Text(content);
+    EXPECT_GE(window->height(), std::min(content.height(), free.height() - frame.height())) << Text(content);
+    EXPECT_TRUE(free.contains(window->frameGeometry())) << Text(window->frameGeometry()) << " on " << Text(free);
+}
+
 // Extra room goes to the results: a larger window widens the result tables, not the fields.
 TEST_P(WindowLayoutTest, ExtraWidthGoesToTheResults)
 {
     window->show();
     runExample();
     window->resize(1100, 700);
-    QApplication::processEvents();
+    Settle();
     auto* rn = window->findChild<StringGrid*>("Rn");
     auto* cas = window->findChild<QLineEdit*>("cas");
     const int rnWidth = rn->width(), casWidth = cas->width();
     window->resize(1500, 700);
-    QApplication::processEvents();
+    Settle();
     EXPECT_EQ(cas->width(), casWidth);
     EXPECT_GE(rn->width(), rnWidth + 300);
 }
+
+// A refused cell of a long table, near its top or far down, in a window much smaller than its
+// content: after the box the window and the grid have scrolled to it, it is the current cell and
+// has the keyboard, and its text is as typed.
+class RefusedCellOnScreen : public testing::TestWithParam<int> {};
+
+TEST_P(RefusedCellOnScreen, TheWindowScrollsToTheCellAndGivesItTheKeyboard)
+{
+    SetDecimalSeparator(QLatin1Char(','));
+    WindowDriver::EnsureChartWindow();
+    TForm2 window;
+    WindowDriver driver(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const int kinds = 30, badRow = GetParam(), badColumn = 2;
+    for (const auto& [field, text] : QList<std::pair<QString, QString>>{
+             {"PocetPrvku", QString::number(kinds)}, {"PocetDruhu", QString::number(kinds)}, {"u", "3"}, {"cas", "2"},
+             {"KritStav", "1"}, {"PovoleneRiziko", "0,1"}, {"CasKresli", "1"}, {"StavKresli", "1"}})
+        driver.type(field, text);
+    ASSERT_EQ(driver.press("Button2"), QStringList());
+    QList<QStringList> rows(kinds, QStringList{"0,1", "0,2", "1"});
+    rows[badRow - 1][badColumn - 1] = "x";
+    driver.typeRows("Tab2", rows);
+    Settle();
+    window.resize(700, 200);
+    Settle();
+
+    EXPECT_EQ(driver.press("Button3"), QStringList{SeriesTexts::CellsNotNumbers});
+    Settle();
+    auto* grid = window.findChild<StringGrid*>("Tab2");
+    const QModelIndex cell = grid->model()->index(badRow, badColumn);
+    EXPECT_EQ(grid->currentIndex(), cell);
+    // The box took the keyboard; as the window is active again, the keyboard is at the cell.
+    EXPECT_EQ(window.focusWidget(), grid);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->cell(badColumn, badRow), "x");
+    const QRect inGrid = grid->visualRect(cell);
+    EXPECT_TRUE(grid->viewport()->rect().contains(inGrid)) << Text(inGrid);
+    auto* area = window.findChild<QScrollArea*>();
+    const QRect inWindow(grid->viewport()->mapTo(area->viewport(), inGrid.topLeft()), inGrid.size());
+    EXPECT_TRUE(area->viewport()->rect().contains(inWindow)) << Text(inWindow) << " in " << Text(area->viewport()->rect());
+}
+
+INSTANTIATE_TEST_SUITE_P(SeriesTable, RefusedCellOnScreen, testing::Values(2, 27));
 
 INSTANTIATE_TEST_SUITE_P(SystemWindows, WindowLayoutTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });

@@ -75,6 +75,11 @@ def cells(rows):
             keys("Tab")
 
 
+def raise_window(window):
+    run("xdotool", "windowraise", window)
+    time.sleep(1)  # let it repaint what the other window covered
+
+
 def shot(window, path):
     run("import", "-window", window, path)
 
@@ -215,12 +220,11 @@ def session(executable, shots, screen):
             check_fits(plan["title"], width, height, screen["size"])
             keys("space")
             chart = wait_window("Form6")
-            run("xdotool", "windowmove", chart, "0", "0")  # back from where the last window put it
-            time.sleep(1)
+            # Each picture is taken with its window on top (there is no window manager to raise
+            # it), so no other window hides part of it.
+            raise_window(chart)
             shot(chart, stem + "-chart.png")
-            # Off the screen, so it hides nothing of the window behind it.
-            run("xdotool", "windowmove", chart, str(screen["size"][0] + 100), "0")
-            time.sleep(0.5)
+            raise_window(window)
             shot(window, stem + "-after.png")
             if not no_message_box():
                 shot("root", stem + "-failure.png")
