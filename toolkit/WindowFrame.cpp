@@ -58,8 +58,8 @@ QGridLayout* FieldPairs(const std::vector<WindowParts::Field>& fields)
         fields[i].first->setBuddy(fields[i].second);
         fields[i].second->setMinimumWidth(fields[i].second->fontMetrics().averageCharWidth() * 12);
     }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(4, 1);
+    // A wide table under the fields widens the column, not the fields: the room goes past them.
+    grid->setColumnStretch(6, 1);
     return grid;
 }
 
@@ -198,10 +198,13 @@ private:
     void grow()
     {
         pending_ = false;
+        // What the content asks for before the window is first shown (and styled) is no measure.
+        if (!window_->isVisible())
+            return;
         const QSize wanted = area_->widget()->sizeHint();
         const bool grew = wanted.width() > seen_.width() || wanted.height() > seen_.height();
         seen_ = seen_.expandedTo(wanted);
-        if (!grew || !window_->isVisible() || window_->isMaximized() || window_->isFullScreen())
+        if (!grew || window_->isMaximized() || window_->isFullScreen())
             return;
         const QSize missing = (wanted - area_->viewport()->size()).expandedTo(QSize(0, 0));
         const QScreen* screen = window_->screen();

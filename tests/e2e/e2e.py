@@ -4,8 +4,10 @@
 From the main window it opens each system window, types a small system, lays out the intensity
 table, types it, computes, and checks that the results appeared by comparing the screenshot of
 the window's result area with the one taken before the computation. It fails when a message box
-appears instead of results. Screenshots of every window and of the chart window are left in the
-output folder.
+appears instead of results, or when a window opens or grows past the screen. It runs twice, on a
+1366×768 screen and on the same screen at 200 % scaling; screenshots of every window before and
+after its computation and of the chart window after it are left in the output folder, one
+subfolder per screen.
 
     e2e.py VELMORA_EXECUTABLE OUTPUT_FOLDER
 """
@@ -73,6 +75,13 @@ def cells(rows):
             if value is not None:
                 type_text(value)
             keys("Tab")
+
+
+def geometry(window):
+    """x, y, width and height of a window on the screen."""
+    shell = run("xdotool", "getwindowgeometry", "--shell", window)
+    values = dict(line.split("=") for line in shell.split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
 
 def raise_window(window):
@@ -155,9 +164,7 @@ def drive(plan, main, shots):
     title = plan["title"]
     window = wait_window(title)
     focus(window)
-    geometry = run("xdotool", "getwindowgeometry", "--shell", window)
-    size = dict(line.split("=") for line in geometry.split())
-    width, height = int(size["WIDTH"]), int(size["HEIGHT"])
+    _, _, width, height = geometry(window)
     for kind, values in plan["steps"]:
         if kind == "fill":
             fill(values)
@@ -232,7 +239,13 @@ def session(executable, shots, screen):
             right = "%dx%d+%d+0" % (width // 2, height, width // 2)
             if changed_pixels(stem + "-before.png", stem + "-after.png", right) < 2000:
                 raise SystemExit("%s: no results appeared" % plan["title"])
-            print("ok: %s: %s (%dx%d)" % (screen["name"], plan["title"], width, height))
+            # The results may make the window grow; it still stays on the screen.
+            x, y, grown_width, grown_height = geometry(window)
+            if x < 0 or y < 0 or x + grown_width > screen["size"][0] or y + grown_height > screen["size"][1]:
+                raise SystemExit("%s: after the press at %dx%d+%d+%d, past the %dx%d screen"
+                                 % (plan["title"], grown_width, grown_height, x, y, *screen["size"]))
+            print("ok: %s: %s (%dx%d, after the press %dx%d)"
+                  % (screen["name"], plan["title"], width, height, grown_width, grown_height))
     finally:
         if program:
             program.kill()
