@@ -2,14 +2,15 @@
 """The program tried as a new user would: the real velmora under Xvfb, driven with xdotool.
 
 From the main window it opens each system window, types a small system, lays out the intensity
-table, types it, computes, and checks that the results appeared by comparing the screenshot of
+table, types it with Tab as a spreadsheet takes it and reads every typed cell back (Ctrl+C),
+computes, and checks that the results appeared by comparing the screenshot of
 the window's result area with the one taken before the computation. It fails when a message box
 appears instead of results, or when a window opens or grows past the screen. It runs twice, on a
 1366×768 screen and on the same screen at 200 % scaling; screenshots of every window before and
 after its computation and of the chart window after it are left in the output folder, one
 subfolder per screen.
 
-    e2e.py VELMORA_EXECUTABLE OUTPUT_FOLDER
+    e2e.py VELMORA_EXECUTABLE OUTPUT_FOLDER CLIPBOARD_READER
 """
 import os
 import shutil
@@ -87,6 +88,25 @@ def geometry(window):
 def raise_window(window):
     run("xdotool", "windowraise", window)
     time.sleep(1)  # let it repaint what the other window covered
+
+
+def copied():
+    """The text the program last put on the clipboard."""
+    return subprocess.run([CLIPBOARD], env=ENV, capture_output=True, text=True, check=True).stdout
+
+
+def check_cells(title, rows):
+    """Walks back over the table just typed with Shift+Tab, copies each cell with Ctrl+C and
+    compares it with what was typed there, so a value that went to another cell or control shows;
+    then walks forward past the table again with Tab, to where the typing left the focus."""
+    typed = [value for row in rows for value in row]
+    for number, value in enumerate(reversed(typed)):
+        keys("shift+Tab", "ctrl+c")
+        time.sleep(0.1)
+        text = copied()
+        if value is not None and text != value:
+            raise SystemExit("%s: typed cell %d reads %r instead of %r" % (title, len(typed) - number, text, value))
+    keys(*(["Tab"] * len(typed)))
 
 
 def shot(window, path):
@@ -170,6 +190,8 @@ def drive(plan, main, shots):
             fill(values)
         elif kind == "cells":
             cells(values)
+            time.sleep(0.3)
+            check_cells(title, values)
         else:
             keys(*values)
         time.sleep(0.3)
@@ -254,13 +276,15 @@ def session(executable, shots, screen):
 
 
 def main():
-    executable, shots = sys.argv[1], sys.argv[2]
+    global CLIPBOARD
+    executable, shots, CLIPBOARD = sys.argv[1], sys.argv[2], sys.argv[3]
     for screen in SCREENS:
         session(executable, os.path.join(shots, screen["name"]), screen)
 
 
 # The suite runs headless; this test needs the program on the X display it starts.
 ENV = dict(os.environ, QT_QPA_PLATFORM="xcb")
+CLIPBOARD = None  # the program that prints the clipboard's text (clipboard_text.cpp)
 
 if __name__ == "__main__":
     main()
