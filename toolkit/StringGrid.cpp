@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 
@@ -54,6 +55,65 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::shapeChanged);
     columnsChanged(0, columns - 1);
     shapeChanged();
+    if (fixedColumns > 0 || editable)
+        keepLabelsInSight();
+}
+
+void StringGrid::keepLabelsInSight()
+{
+    labels_ = new QTableView(this);
+    labels_->setModel(model_);
+    labels_->setSelectionModel(selectionModel());
+    labels_->setFocusPolicy(Qt::NoFocus);
+    labels_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    labels_->setSelectionMode(QAbstractItemView::SingleSelection);
+    labels_->horizontalHeader()->hide();
+    labels_->verticalHeader()->hide();
+    labels_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    labels_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    labels_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    labels_->setFrameShape(QFrame::NoFrame);
+    labels_->viewport()->installEventFilter(this);
+    // Cells slide under the label column pixel by pixel rather than a whole column at a time.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    const auto hideDataColumns = [this] {
+        for (int column = 1; column < model_->columns(); ++column)
+            labels_->setColumnHidden(column, true);
+        labels_->setColumnWidth(0, columnWidth(0));
+    };
+    hideDataColumns();
+    connect(model_, &QAbstractItemModel::modelReset, labels_, hideDataColumns);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, labels_, [this](int column, int, int width) {
+        if (column == 0) {
+            labels_->setColumnWidth(0, width);
+            placeLabelColumn();
+        }
+    });
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, labels_->verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(labels_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
+    placeLabelColumn();
+}
+
+// A cell the keyboard or a check goes to is brought out from under the label column.
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    if (!labels_ || !index.isValid() || index.column() == 0)
+        return;
+    const int covered = labels_->geometry().right() + 1 - viewport()->geometry().left();
+    const int left = visualRect(index).left();
+    if (left < covered)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (covered - left));
+}
+
+// Over the viewport's first column, as high as the viewport, so no scroll bar is covered.
+void StringGrid::placeLabelColumn()
+{
+    if (!labels_)
+        return;
+    const QRect area = viewport()->geometry();
+    labels_->setGeometry(area.x(), area.y(), std::min(columnWidth(0), area.width()), area.height());
+    labels_->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 // ---- size on screen ------------------------------------------------------------------------
@@ -120,6 +180,7 @@ bool StringGrid::scrollsAcross() const
 void StringGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
+    placeLabelColumn();
     if (scrollsAcross() != scrollsAcross_)
         shapeChanged();
 }
@@ -415,18 +476,31 @@ QString StringGrid::cutText(const QModelIndex& index) const
 
 bool StringGrid::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize) {
         spreadSpareWidth();
+        placeLabelColumn();
+    }
     if (event->type() != QEvent::ToolTip)
         return QTableView::viewportEvent(event);
-    auto* help = static_cast<QHelpEvent*>(event);
-    const QModelIndex at = indexAt(help->pos());
+    return showToolTip(static_cast<QHelpEvent*>(event), this);
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (labels_ && watched == labels_->viewport() && event->type() == QEvent::ToolTip)
+        return showToolTip(static_cast<QHelpEvent*>(event), labels_);
+    return QTableView::eventFilter(watched, event);
+}
+
+bool StringGrid::showToolTip(QHelpEvent* help, QAbstractItemView* view)
+{
+    const QModelIndex at = view->indexAt(help->pos());
     const QString text = cutText(at);
     if (text.isEmpty()) {
         QToolTip::hideText();
-        event->ignore();
+        help->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(at));
+        QToolTip::showText(help->globalPos(), text, view->viewport(), view->visualRect(at));
     }
     return true;
 }

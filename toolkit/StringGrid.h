@@ -4,10 +4,15 @@
 #include <QTableView>
 #include <QTimer>
 
+class QHelpEvent;
+
 #include <vector>
 
 // A grid of texts addressed (column, row). Row 0 (and column 0, where the grid has a fixed
 // column) is drawn as fixed cells; Qt's own header sections stay hidden.
+//
+// In a grid whose column 0 holds labels (an editable grid, or one with a fixed column) that column
+// stays in place when the grid scrolls across, as a spreadsheet's frozen column does.
 //
 // An editable grid types like a spreadsheet: Tab and Shift+Tab walk the typed cells row after
 // row and leave the grid past either end, Enter commits and moves down, Escape drops the edit,
@@ -64,6 +69,12 @@ protected:
     void keyboardSearch(const QString& search) override;
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+protected:
 
 protected slots:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -81,10 +92,14 @@ private:
     int rowsHeight(int rows) const;
     int columnsWidth() const;
     void shapeChanged();
+    void keepLabelsInSight();
+    void placeLabelColumn();
+    bool showToolTip(QHelpEvent* help, QAbstractItemView* view);
     bool scrollsAcross() const;
     void spreadSpareWidth();
 
     StringGridModel* model_;
+    QTableView* labels_ = nullptr;  // column 0 drawn over the grid, so it stays when the grid scrolls across
     QTimer fitTimer_;
     std::vector<bool> unfitted_;  // columns whose texts changed since the last fit
     std::vector<int> givenWidths_;  // widths the window set itself, by column; 0 where none
