@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QStyle>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace {
@@ -166,6 +168,29 @@ TEST(StringGrid, ACutTextShowsWholeInATooltip)
     };
     EXPECT_EQ(tooltipAt(0, 1), "");  // first: a tooltip once shown fades out only after a while
     EXPECT_EQ(tooltipAt(1, 1), formula);
+}
+
+// The cell's painter lays a text out in fractions of a pixel and cuts it when it is wider than the
+// cell by any fraction, so the fitted width is measured the same way: with an unhinted font whose
+// letters are not whole pixels wide, every label and formula still shows whole.
+TEST(StringGrid, ColumnsFitTextsWhoseWidthIsAFractionOfAPixelOver)
+{
+    const QStringList texts{"1.druh podsystému", "2.druh podsystému a 1.druh prvku", "[1-(1-exp(-0,2*t))^3]^2",
+                            "0,333333333333333"};
+    StringGrid grid(nullptr, "tabulkaRady", int(texts.size()) + 1, 3, 0, true);
+    QFont font = grid.font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPointSizeF(9.7);
+    grid.setFont(font);
+    for (int column = 0; column < texts.size(); ++column)  // one text a column, each fitted alone
+        grid.setCell(column, 1, texts[column]);
+    QApplication::processEvents();
+    const QFontMetricsF metrics(font);
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
+    for (int column = 0; column < texts.size(); ++column) {
+        SCOPED_TRACE(texts[column].toStdString());
+        EXPECT_GE(grid.columnWidth(column), int(std::ceil(metrics.horizontalAdvance(texts[column]))) + margins);
+    }
 }
 
 // A wide grid gives its spare room to the column that cuts its formula, as far as the formula
