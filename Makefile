@@ -1,11 +1,12 @@
-# The two commands of the README: `make run` starts the program, `make test` runs the suite.
-# Both first install what a fresh Debian 12 machine lacks, then configure and build.
+# The two commands of the README: `make run` starts the program, `make test` runs the suite;
+# `make install PREFIX=...` installs it.
+# All three first install what a fresh Debian 12 machine lacks, then configure and build.
 
 BUILD ?= build
-PACKAGES := qt6-base-dev qt6-charts-dev libgtest-dev libbenchmark-dev cmake g++ make clang libclang-rt-14-dev xvfb xdotool imagemagick python3
+PACKAGES := qt6-base-dev qt6-charts-dev qt6-svg-dev desktop-file-utils appstream libgtest-dev libbenchmark-dev cmake g++ make clang libclang-rt-14-dev xvfb xdotool imagemagick python3
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build configure deps bench check-sanitize fuzz clean
+.PHONY: run test build configure deps bench install check-sanitize fuzz clean
 
 run: build
 	./$(BUILD)/velmora
@@ -15,6 +16,11 @@ test: build
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+
+# The program, its desktop entry, icon and AppStream metadata under PREFIX (DESTDIR is honoured).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

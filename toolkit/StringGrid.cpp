@@ -1,5 +1,12 @@
 #include "toolkit/StringGrid.h"
 
+#include "toolkit/StringGridClipboard.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -38,7 +45,8 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     // Tab is ours (focusNextPrevChild): in an editable grid it walks the typed cells, elsewhere it
     // moves on to the next control. The arrows move between cells.
     setTabKeyNavigation(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // One rectangle of cells at a time, as the clipboard exchanges rectangles.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
 
     // A handler writes many cells one by one; the widths are fitted once, when it is done.
     fitTimer_.setSingleShot(true);
@@ -66,7 +74,7 @@ void StringGrid::keepLabelsInSight()
     labels_->setSelectionModel(selectionModel());
     labels_->setFocusPolicy(Qt::NoFocus);
     labels_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    labels_->setSelectionMode(QAbstractItemView::SingleSelection);
+    labels_->setSelectionMode(selectionMode());
     labels_->horizontalHeader()->hide();
     labels_->verticalHeader()->hide();
     labels_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
@@ -239,7 +247,7 @@ void StringGrid::focusInEvent(QFocusEvent* event)
         entry = model_->index(1, firstColumn);
     }
     if (entry.isValid() && entry != current)
-        setCurrentIndex(entry);
+        moveTo(entry);
     QTableView::focusInEvent(event);
 }
 
@@ -249,7 +257,7 @@ bool StringGrid::focusNextPrevChild(bool next)
     if (typingGrid() && hasFocus()) {
         const QModelIndex target = neighbourTypedCell(currentIndex(), next);
         if (target.isValid()) {
-            setCurrentIndex(target);
+            moveTo(target);
             return true;
         }
     }
@@ -261,6 +269,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (typingGrid() && enter && state() != EditingState) {
         moveDown();
+        event->accept();
+        return;
+    }
+    if (state() != EditingState && clipboardKey(event)) {
         event->accept();
         return;
     }
@@ -292,7 +304,12 @@ void StringGrid::moveDown()
 {
     const QModelIndex current = currentIndex();
     if (current.isValid() && current.row() + 1 < model_->rows())
-        setCurrentIndex(model_->index(current.row() + 1, current.column()));
+        moveTo(model_->index(current.row() + 1, current.column()));
+}
+
+void StringGrid::moveTo(const QModelIndex& index)
+{
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
 // A printable key replaces the text (the editor opens with it selected); F2 and a double click
@@ -487,8 +504,14 @@ bool StringGrid::viewportEvent(QEvent* event)
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (labels_ && watched == labels_->viewport() && event->type() == QEvent::ToolTip)
-        return showToolTip(static_cast<QHelpEvent*>(event), labels_);
+    if (labels_ && watched == labels_->viewport()) {
+        if (event->type() == QEvent::ToolTip)
+            return showToolTip(static_cast<QHelpEvent*>(event), labels_);
+        if (event->type() == QEvent::ContextMenu) {  // the grid's own menu, over its labels too
+            contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+            return true;
+        }
+    }
     return QTableView::eventFilter(watched, event);
 }
 
@@ -503,4 +526,116 @@ bool StringGrid::showToolTip(QHelpEvent* help, QAbstractItemView* view)
         QToolTip::showText(help->globalPos(), text, view->viewport(), view->visualRect(at));
     }
     return true;
+}
+
+// ---- clipboard ---------------------------------------------------------------------------
+
+namespace {
+
+const QString kCopy = QStringLiteral("Kopírovat");
+const QString kCopyAll = QStringLiteral("Kopírovat vše");
+const QString kPaste = QStringLiteral("Vložit");
+const QString kClear = QStringLiteral("Vymazat");
+
+}  // namespace
+
+QString StringGrid::selectedText() const { return GridClipboard::IndexesText(*model_, selectedIndexes()); }
+
+QString StringGrid::allText() const
+{
+    return GridClipboard::BlockText(*model_, 0, 0, model_->columns() - 1, model_->rows() - 1);
+}
+
+void StringGrid::copySelection() const
+{
+    // Nothing selected copies the current cell, as a spreadsheet does.
+    QString text = selectedText();
+    if (selectedIndexes().isEmpty() && currentIndex().isValid())
+        text = cell(currentIndex().column(), currentIndex().row());
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void StringGrid::copyAll() const { QGuiApplication::clipboard()->setText(allText()); }
+
+QModelIndex StringGrid::pasteOrigin() const
+{
+    const QModelIndexList selected = selectedIndexes();
+    if (selected.isEmpty())
+        return currentIndex().isValid() ? currentIndex() : firstTypedCell();
+    int left = selected.front().column(), top = selected.front().row();
+    for (const QModelIndex& index : selected) {
+        left = std::min(left, index.column());
+        top = std::min(top, index.row());
+    }
+    return model_->index(top, left);
+}
+
+int StringGrid::pasteText(const QString& text)
+{
+    if (!typingGrid())
+        return 0;
+    const QModelIndex origin = pasteOrigin();
+    if (!origin.isValid())
+        return 0;
+    const QList<QStringList> block = GridClipboard::ParseBlock(text);
+    const int pasted = GridClipboard::PasteBlock(*model_, origin.column(), origin.row(), block);
+    // The widths follow the new texts now rather than after the next event, so the user sees the
+    // block whole at once.
+    fitColumns();
+    pasteReport_ = QStringLiteral("Vloženo buněk: %1").arg(pasted);
+    if (isVisible())
+        QToolTip::showText(viewport()->mapToGlobal(visualRect(origin).bottomLeft()), pasteReport_, viewport());
+    emit cellsPasted(pasted);
+    return pasted;
+}
+
+void StringGrid::pasteClipboard() { pasteText(QGuiApplication::clipboard()->text()); }
+
+void StringGrid::clearSelectedCells()
+{
+    if (!typingGrid())
+        return;
+    QModelIndexList cells = selectedIndexes();
+    if (cells.isEmpty() && currentIndex().isValid())
+        cells << currentIndex();
+    GridClipboard::ClearTypedCells(*model_, cells);
+}
+
+bool StringGrid::clipboardKey(QKeyEvent* event)
+{
+    if (event == QKeySequence::Copy)
+        copySelection();
+    else if (event == QKeySequence::Paste && typingGrid())
+        pasteClipboard();
+    else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && typingGrid())
+        clearSelectedCells();
+    else
+        return false;
+    return true;
+}
+
+QMenu* StringGrid::makeContextMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("GridMenu"));
+    QAction* copy = menu->addAction(kCopy, this, &StringGrid::copySelection);
+    copy->setShortcut(QKeySequence::Copy);
+    menu->addAction(kCopyAll, this, &StringGrid::copyAll);
+    if (typingGrid()) {
+        menu->addSeparator();
+        QAction* paste = menu->addAction(kPaste, this, &StringGrid::pasteClipboard);
+        paste->setShortcut(QKeySequence::Paste);
+        paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+        QAction* clear = menu->addAction(kClear, this, &StringGrid::clearSelectedCells);
+        clear->setShortcut(QKeySequence::Delete);
+    }
+    return menu;
+}
+
+void StringGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = makeContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 class QHelpEvent;
+class QMenu;
 
 #include <vector>
 
@@ -18,6 +19,10 @@ class QHelpEvent;
 // row and leave the grid past either end, Enter commits and moves down, Escape drops the edit,
 // a printable key replaces the cell's text and F2 or a double click edits it. Columns widen to
 // their widest text, up to a cap; a text cut by its column shows whole in a tooltip.
+//
+// Every grid selects a rectangle of cells (drag, Shift with a click or the arrows, Ctrl+A) and
+// copies it, or the whole grid with its header row, as tab-separated text. An editable grid also
+// pastes such a block at its current cell, typed cell by cell, and empties the selected cells.
 class StringGrid : public QTableView {
     Q_OBJECT
 public:
@@ -54,8 +59,27 @@ public:
     static constexpr int kRowsShownWhole = 12;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // A cell the keyboard or a check goes to is brought out from under the label column too.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+    // The selected cells as they are shown, and the whole grid, as the clipboard gets them.
+    QString selectedText() const;
+    QString allText() const;
+    void copySelection() const;
+    void copyAll() const;
+    // Types a copied block (tabs or semicolons between cells) from the top left selected cell
+    // on, or from the current cell, and tells how many cells took a text. Returns that count.
+    int pasteText(const QString& text);
+    void pasteClipboard();
+    void clearSelectedCells();
+    // What the last paste told the user ("Vloženo buněk: 12"), shown in a tooltip by the grid.
+    QString pasteReport() const { return pasteReport_; }
+
+    // The grid's context menu, built anew each time, owned by the caller.
+    QMenu* makeContextMenu(QWidget* parent);
 
 signals:
+    void cellsPasted(int count);
     // New texts or a new size have been fitted: the grid may ask for other room now.
     void refitted();
 
@@ -68,13 +92,9 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyboardSearch(const QString& search) override;
     bool viewportEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-public:
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-
-protected:
 
 protected slots:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -85,6 +105,10 @@ private:
     QModelIndex lastTypedCell() const;
     QModelIndex neighbourTypedCell(const QModelIndex& from, bool forward) const;
     void moveDown();
+    // Moves to a cell selecting it alone, whatever keys are held (Shift+Tab must not extend).
+    void moveTo(const QModelIndex& index);
+    bool clipboardKey(QKeyEvent* event);
+    QModelIndex pasteOrigin() const;
     int cellPadding() const;
     int textWidth(const QString& text) const;
     void columnsChanged(int first, int last);
@@ -107,4 +131,5 @@ private:
     std::vector<int> neededWidths_;  // what each column needs to show its widest text whole
     bool scrollsAcross_ = false;  // the columns are wider than the grid: room for a scroll bar below
     bool fitting_ = false;
+    QString pasteReport_;
 };

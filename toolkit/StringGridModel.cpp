@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <algorithm>
+
 StringGridModel::StringGridModel(int columns, int rows, QObject* parent)
     : QAbstractTableModel(parent), columns_(columns), rows_(rows)
 {
@@ -60,10 +62,40 @@ void StringGridModel::setCell(int column, int row, const QString& text)
         cells_.remove(key(column, row));
     else
         cells_.insert(key(column, row), text);
-    if (row < rows_ && column < columns_) {
-        const QModelIndex at = index(row, column);
-        emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+    if (row >= rows_ || column >= columns_)
+        return;
+    if (batchDepth_ > 0) {
+        if (batchRight_ < batchLeft_) {
+            batchLeft_ = batchRight_ = column;
+            batchTop_ = batchBottom_ = row;
+        } else {
+            batchLeft_ = std::min(batchLeft_, column);
+            batchRight_ = std::max(batchRight_, column);
+            batchTop_ = std::min(batchTop_, row);
+            batchBottom_ = std::max(batchBottom_, row);
+        }
+        return;
     }
+    const QModelIndex at = index(row, column);
+    emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void StringGridModel::beginBatch()
+{
+    if (batchDepth_++ == 0)
+        batchRight_ = batchLeft_ - 1;
+}
+
+void StringGridModel::endBatch()
+{
+    if (--batchDepth_ > 0 || batchRight_ < batchLeft_)
+        return;
+    // The grid may have shrunk within the batch.
+    const int right = std::min(batchRight_, columns_ - 1);
+    const int bottom = std::min(batchBottom_, rows_ - 1);
+    batchRight_ = batchLeft_ - 1;
+    if (right >= batchLeft_ && bottom >= batchTop_)
+        emit dataChanged(index(batchTop_, batchLeft_), index(bottom, right), {Qt::DisplayRole, Qt::EditRole});
 }
 
 void StringGridModel::clearCells(long long lastColumn, long long lastRow)

@@ -37,6 +37,12 @@ public:
     int firstTypedColumn() const { return firstTypedColumn_; }
     bool isTyped(int column, int row) const;
 
+    // Between the two calls the cells change silently and then announce themselves in one
+    // dataChanged over the rectangle they span, so a pasted block of a hundred thousand cells
+    // costs one repaint and one fit of the columns. Calls nest.
+    void beginBatch();
+    void endBatch();
+
     // Visits every cell within the current size that holds text; empty cells cost nothing.
     void forEachShownText(const std::function<void(int column, int row, const QString& text)>& visit) const;
 
@@ -50,4 +56,18 @@ private:
     int fixedRows_ = 1;
     bool editable_ = false;
     int firstTypedColumn_ = 0;
+    int batchDepth_ = 0;
+    int batchLeft_ = 0, batchTop_ = 0, batchRight_ = -1, batchBottom_ = -1;  // empty while right < left
+};
+
+// A batch of the model's changes for the length of a scope.
+class StringGridBatch {
+public:
+    explicit StringGridBatch(StringGridModel* model) : model_(model) { model_->beginBatch(); }
+    ~StringGridBatch() { model_->endBatch(); }
+    StringGridBatch(const StringGridBatch&) = delete;
+    StringGridBatch& operator=(const StringGridBatch&) = delete;
+
+private:
+    StringGridModel* model_;
 };

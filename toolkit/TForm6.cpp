@@ -1,6 +1,7 @@
 #include "toolkit/TForm6.h"
 
 #include "toolkit/FormBuilder.h"
+#include "toolkit/TForm6Explore.h"
 #include "numbers/NumberRules.h"
 
 #include <QChart>
@@ -48,6 +49,9 @@ const AxisBounds kTimeAxis{1.0, 0.0, HUGE_VAL};
 const AxisBounds kReliabilityAxis{0.1, 0.0, 1.0};  // a reliability lies within 0 ... 1
 const AxisBounds kRiskAxis{0.1, 0.0, HUGE_VAL};
 
+// Every setter of an axis lays its labels out anew, however small the change, so each is called
+// only where its value differs from what the axis already shows. The axis compares exactly, so
+// the result is the same as setting all four every time.
 void fitAxis(QValueAxis* axis, double low, double high, const AxisBounds& bounds)
 {
     const double floor = std::min(bounds.floor, low);
@@ -61,10 +65,16 @@ void fitAxis(QValueAxis* axis, double low, double high, const AxisBounds& bounds
         low -= interval;
         high += interval;
     }
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0.0);
-    axis->setTickInterval(interval);
-    axis->setRange(std::max(low, floor), std::min(high, ceiling));
+    const double min = std::max(low, floor);
+    const double max = std::min(high, ceiling);
+    if (axis->tickType() != QValueAxis::TicksDynamic)
+        axis->setTickType(QValueAxis::TicksDynamic);
+    if (axis->tickAnchor() != 0.0)
+        axis->setTickAnchor(0.0);
+    if (axis->tickInterval() != interval)
+        axis->setTickInterval(interval);
+    if (axis->min() != min || axis->max() != max)
+        axis->setRange(min, max);
 }
 
 // A locale that writes numbers with the program's decimal separator and no thousands separator,
@@ -88,19 +98,26 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Form6"));
     auto* layout = new QGridLayout(this);
-    layout->addWidget(MakeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("Funkce spolehlivosti")), 0, 0, 1, 2,
-                      Qt::AlignHCenter);
-    layout->addWidget(
-        MakeLabel(this, QStringLiteral("StaticText2"), QStringLiteral("Vícestavová funkce spolehlivosti")), 0, 2, 1, 2,
-        Qt::AlignHCenter);
-    layout->addWidget(MakeLabel(this, QStringLiteral("StaticText3"), QStringLiteral("Funkce rizika")), 2, 1, 1, 2,
-                      Qt::AlignHCenter);
+    QLabel* headings[] = {
+        MakeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("Funkce spolehlivosti")),
+        MakeLabel(this, QStringLiteral("StaticText2"), QStringLiteral("Vícestavová funkce spolehlivosti")),
+        MakeLabel(this, QStringLiteral("StaticText3"), QStringLiteral("Funkce rizika")),
+    };
+    layout->addWidget(headings[0], 0, 0, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(headings[1], 0, 2, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(headings[2], 3, 1, 1, 2, Qt::AlignHCenter);
     Chart1 = makeChart(1, QStringLiteral("R"));
     Chart2 = makeChart(2, QStringLiteral("Lim R"));
     Chart3 = makeChart(3, QStringLiteral("r"));
-    layout->addWidget(Chart1, 1, 0, 1, 2);
-    layout->addWidget(Chart2, 1, 2, 1, 2);
-    layout->addWidget(Chart3, 3, 1, 1, 2);
+    layout->addWidget(Subject(1), 1, 0, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(Subject(2), 1, 2, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(Subject(3), 4, 1, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(Chart1, 2, 0, 1, 2);
+    layout->addWidget(Chart2, 2, 2, 1, 2);
+    layout->addWidget(Chart3, 5, 1, 1, 2);
+    // A kept chart carries its heading and the line naming what it plots.
+    for (int number = 1; number <= 3; ++number)
+        static_cast<ExploredChartView*>(curves_[size_t(number - 1)].view)->setCaption(headings[number - 1], Subject(number));
     resize(1000, 700);
 }
 
@@ -124,7 +141,12 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
     chart->addAxis(left, Qt::AlignLeft);
     curve.series->attachAxis(bottom);
     curve.series->attachAxis(left);
-    curve.view = new QChartView(chart, this);
+    auto* view = new ExploredChartView(chart, this);
+    view->watch(curve.series, leftTitle);
+    connect(view, &ExploredChartView::scaleReset, this, [this, number] { rescale(curves_[number - 1]); });
+    curve.view = view;
+    curve.subject = MakeLabel(this, QStringLiteral("Subject%1").arg(number), QString());
+    curve.subject->hide();
     curve.view->setObjectName(QStringLiteral("Chart%1").arg(number));
     curve.view->setRenderHint(QPainter::Antialiasing);
     curve.view->setMinimumSize(420, 280);
@@ -132,13 +154,26 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
     return curve.view;
 }
 
+void TForm6::SetSubject(const QString& system, const QString& plottedState, const QString& criticalState)
+{
+    const QString plotted = QStringLiteral("%1, stav %2").arg(system, plottedState);
+    const QString lines[] = {plotted, plotted, QStringLiteral("%1, kritický stav %2").arg(system, criticalState)};
+    for (int number = 0; number < 3; ++number) {
+        curves_[size_t(number)].subject->setText(lines[number]);
+        curves_[size_t(number)].subject->show();
+    }
+}
+
+// The series are emptied at once; their axes follow at the hand-over that ends the handler, so
+// a press that clears and then plots lays the axes out once, not twice.
 void TForm6::ClearCurves()
 {
     for (Curve& curve : curves_) {
+        curve.subject->clear();
+        curve.subject->hide();
         curve.pending.clear();
-        curve.changed = false;
+        curve.changed = true;
         curve.series->clear();
-        rescale(curve);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 class QChartView;
+class QLabel;
 class QLineSeries;
 
 // The chart window: the reliability curve, the limit reliability curve and the risk curve of
@@ -20,8 +21,15 @@ public:
     void AddPoint(int series, double x, double y);
     void ShowChart();
 
-    // Hands each series the points added since the last hand-over, in one replacement, and
-    // rescales its axes. The guarded handler calls it when a handler ends.
+    // A line under each heading names the system and the state its chart plots (the critical
+    // state for the risk curve), so a kept chart tells what it shows. Clearing the curves
+    // clears it.
+    void SetSubject(const QString& system, const QString& plottedState, const QString& criticalState);
+    QLabel* Subject(int series) const { return curves_[series - 1].subject; }
+
+    // Hands each series the points added (or the clearing done) since the last hand-over, in one
+    // replacement, and fits its axes to them once, setting only what changes. The guarded
+    // handler calls it when a handler ends.
     void FlushPoints();
 
     QLineSeries* Series(int series) const { return curves_[series - 1].series; }
@@ -33,6 +41,7 @@ public:
 private:
     struct Curve {
         QChartView* view = nullptr;
+        QLabel* subject = nullptr;
         QLineSeries* series = nullptr;
         QList<QPointF> pending;
         bool changed = false;

@@ -91,4 +91,13 @@ void WidgetSystemIO::clearCurves() { Form6->ClearCurves(); }
 
 void WidgetSystemIO::addPoint(int curve, double x, double y) { Form6->AddPoint(curve, x, y); }
 
-void WidgetSystemIO::showChart() { Form6->ShowChart(); }
+// The chart names the window's system and the states the window plots, as they were typed.
+void WidgetSystemIO::showChart()
+{
+    const auto typed = [this](const QString& name) {
+        auto* field = qobject_cast<QLineEdit*>(controls_.value(name));
+        return field ? field->text().trimmed() : QString();
+    };
+    Form6->SetSubject(window_->windowTitle(), typed(QStringLiteral("StavKresli")), typed(QStringLiteral("KritStav")));
+    Form6->ShowChart();
+}

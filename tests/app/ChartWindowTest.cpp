@@ -12,11 +12,16 @@
 #include <QChartView>
 #include <QLegend>
 #include <QLineSeries>
+#include <QSignalSpy>
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -179,6 +184,132 @@ TEST_F(ChartWindow, AxisLabelsUseTheDecimalSeparator)
     });
     EXPECT_TRUE(labels.contains("0,2")) << labels.join(" | ").toStdString();
     EXPECT_FALSE(labels.contains("0.2"));
+}
+
+}  // namespace
+
+namespace {
+
+// What an axis shows: its range and its ticks.
+struct AxisState {
+    double min, max, interval, anchor;
+    int tickType;
+    bool operator==(const AxisState& other) const
+    {
+        return min == other.min && max == other.max && interval == other.interval && anchor == other.anchor &&
+               tickType == other.tickType;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const AxisState& axis)
+{
+    return out << axis.min << " ... " << axis.max << " every " << axis.interval << " from " << axis.anchor
+               << " (tick type " << axis.tickType << ")";
+}
+
+QList<AxisState> axesOf(const TForm6& window)
+{
+    QList<AxisState> axes;
+    for (int number = 1; number <= 3; ++number)
+        for (QAbstractAxis* attached : window.Series(number)->attachedAxes()) {
+            auto* axis = qobject_cast<QValueAxis*>(attached);
+            axes << AxisState{axis->min(), axis->max(), axis->tickInterval(), axis->tickAnchor(), int(axis->tickType())};
+        }
+    return axes;
+}
+
+using Curves = std::array<QList<QPointF>, 3>;
+
+// A handler's drawing, handed over when it ends, as a press does it.
+void handOver(TForm6& window, const Curves& curves)
+{
+    TForm6* const shared = Form6;
+    Form6 = &window;
+    RunGuarded([&] {
+        window.ClearCurves();
+        for (int number = 1; number <= 3; ++number)
+            for (const QPointF& point : curves[number - 1])
+                window.AddPoint(number, point.x(), point.y());
+    });
+    Form6 = shared;
+}
+
+QList<QPointF> decay(double range, double step, double rate, double scale = 1)
+{
+    QList<QPointF> points;
+    for (int i = 0; i * step < range - 1e-9; ++i)
+        points << QPointF(i * step, scale * std::exp(-rate * i * step));
+    return points;
+}
+
+// The axes are set where they change only; whatever the window showed before, a hand-over leaves
+// exactly the axes a window that never showed anything gets for the same points.
+TEST(ChartAxes, AfterAnyHandOverAreWhatAFreshWindowShowsForThePoints)
+{
+    const Curves presses[] = {
+        {decay(10, 0.1, 0.3), decay(10, 0.1, 0.5), decay(10, 0.1, 0.2, 0.7)},
+        {decay(10, 0.1, 0.3), decay(10, 0.1, 0.5), decay(10, 0.1, 0.2, 0.7)},  // the same press again
+        {decay(1, 0.1, 0.8), decay(1, 0.1, 1.2), decay(1, 0.1, 0.8, 0.9)},
+        {},                                                                      // a check failed
+        {decay(250, 1, 0.01), decay(250, 1, 0.02, 0.4), decay(250, 1, 0.01, 3)},
+        {QList<QPointF>{{0, 0.5}, {0.1, 0.5}}, {}, QList<QPointF>{{0, 0}, {0.1, 0}}},  // flat and empty
+        {decay(0.3, 0.01, 2), decay(0.3, 0.01, 3), decay(0.3, 0.1, 2)},
+    };
+    TForm6 window;
+    window.resize(1000, 700);
+    window.show();
+    int press = 0;
+    for (const Curves& curves : presses) {
+        SCOPED_TRACE(press++);
+        handOver(window, curves);
+        TForm6 fresh;
+        handOver(fresh, curves);
+        EXPECT_EQ(axesOf(window), axesOf(fresh));
+        // A zoom of the last press is undone by the next one.
+        window.Chart1->chart()->zoomIn(QRectF(100, 50, 80, 60));
+    }
+}
+
+// A hand-over lays each axis out at most once, and not at all where nothing changes.
+TEST(ChartAxes, AreSetOncePerHandOverAndOnlyWhereTheyChange)
+{
+    TForm6 window;
+    window.resize(1000, 700);
+    window.show();
+    const Curves full{decay(10, 0.1, 0.3), decay(10, 0.1, 0.5), decay(10, 0.1, 0.2, 0.7)};
+    handOver(window, full);
+
+    QList<QValueAxis*> axes;
+    for (int number = 1; number <= 3; ++number)
+        for (QAbstractAxis* attached : window.Series(number)->attachedAxes())
+            axes << qobject_cast<QValueAxis*>(attached);
+    ASSERT_EQ(axes.size(), 6);
+    std::vector<std::unique_ptr<QSignalSpy>> ranges, intervals;
+    for (QValueAxis* axis : axes) {
+        ranges.push_back(std::make_unique<QSignalSpy>(axis, &QValueAxis::rangeChanged));
+        intervals.push_back(std::make_unique<QSignalSpy>(axis, &QValueAxis::tickIntervalChanged));
+    }
+    const auto changes = [&] {
+        QList<int> counts;
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            counts << ranges[i]->count() + intervals[i]->count();
+            ranges[i]->clear();
+            intervals[i]->clear();
+        }
+        return counts;
+    };
+
+    handOver(window, full);
+    EXPECT_EQ(changes(), (QList<int>{0, 0, 0, 0, 0, 0}));
+
+    // Half the time: every time axis shrinks, the values reach as low as before but for the risk.
+    handOver(window, {decay(5, 0.1, 0.3), decay(5, 0.1, 0.5), decay(5, 0.1, 0.2, 0.7)});
+    const QList<int> half = changes();
+    for (int axis = 0; axis < 6; ++axis)
+        EXPECT_LE(half[axis], 1) << "axis " << axis;
+    EXPECT_EQ(half[0], 1);  // the time axis of the first chart
+    EXPECT_EQ(half[2], 1);
+    EXPECT_EQ(half[4], 1);
 }
 
 }  // namespace
