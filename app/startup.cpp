@@ -15,13 +15,6 @@
 
 namespace {
 
-void takeSystemSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    if (!point.isEmpty())
-        SetDecimalSeparator(point.at(0));
-}
-
 // Takes the separator again whenever the regional settings change.
 class LocaleWatcher : public QObject {
 public:
@@ -31,7 +24,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::LocaleChange)
-            takeSystemSeparator();
+            TakeSystemDecimalSeparator();
         return QObject::eventFilter(watched, event);
     }
 };
@@ -40,7 +33,7 @@ protected:
 
 void createForms()
 {
-    takeSystemSeparator();
+    TakeSystemDecimalSeparator();
     qApp->installEventFilter(new LocaleWatcher(qApp));
     qApp->setQuitOnLastWindowClosed(false);
     Form1 = new TForm1();

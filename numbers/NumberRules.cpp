@@ -2,6 +2,8 @@
 
 #include "numbers/Errors.h"
 
+#include <QLocale>
+
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -115,6 +117,13 @@ double roundingFactor(int digit)
 QChar DecimalSeparator() { return separator; }
 
 void SetDecimalSeparator(QChar newSeparator) { separator = newSeparator; }
+
+void TakeSystemDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    if (!point.isEmpty())
+        SetDecimalSeparator(point.at(0));
+}
 
 long double StrToFloat(const QString& text)
 {

@@ -12,6 +12,8 @@
 // user's regional settings.
 QChar DecimalSeparator();
 void SetDecimalSeparator(QChar separator);
+// The separator of the regional settings, as QLocale reads them from the environment.
+void TakeSystemDecimalSeparator();
 
 long double StrToFloat(const QString& text);  // throws EConvertError
 int StrToInt(const QString& text);            // throws EConvertError

@@ -1,8 +1,10 @@
 #include "parallel/TForm3.h"
 
 #include "parallel/ParallelTexts.h"
+#include "parallel/ParallelDescription.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemFileMenu.h"
 #include "toolkit/WindowFrame.h"
 
 #include <QCheckBox>
@@ -17,6 +19,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
     createControls();
     arrange();
     connectButtons();
+    AddSystemFileMenu(this, ParallelDescription());
 }
 
 void TForm3::createControls()

@@ -3,8 +3,10 @@
 #include "parallel_series/TForm5.h"
 
 #include "parallel_series/ParallelSeriesTexts.h"
+#include "parallel_series/ParallelSeriesDescription.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemFileMenu.h"
 #include "toolkit/WindowFrame.h"
 
 #include <QCheckBox>
@@ -24,6 +26,7 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent)
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    AddSystemFileMenu(this, ParallelSeriesDescription());
 }
 
 void TForm5::createControls()

@@ -1,8 +1,10 @@
 #include "series/TForm2.h"
 
 #include "series/SeriesTexts.h"
+#include "series/SeriesDescription.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemFileMenu.h"
 #include "toolkit/WindowFrame.h"
 
 #include <QCheckBox>
@@ -21,6 +23,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    AddSystemFileMenu(this, SeriesDescription());
 }
 
 void TForm2::createInputs()

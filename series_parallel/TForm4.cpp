@@ -1,8 +1,10 @@
 #include "series_parallel/TForm4.h"
 
 #include "series_parallel/SeriesParallelTexts.h"
+#include "series_parallel/SeriesParallelDescription.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemFileMenu.h"
 #include "toolkit/WindowFrame.h"
 
 #include <QCheckBox>
@@ -32,6 +34,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent)
     buildControls();
     layOutControls();
     connectButtons();
+    AddSystemFileMenu(this, SeriesParallelDescription());
 }
 
 void TForm4::buildControls()

@@ -1,5 +1,7 @@
 #include "toolkit/Messages.h"
 
+#include "engine/Opening.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -25,5 +27,5 @@ void ShowMessage(const QString& text) { runBox(QMessageBox::NoIcon, text); }
 
 void ShowErrorBox(const QString& text)
 {
-    runBox(QMessageBox::Critical, text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.'));
+    runBox(QMessageBox::Critical, ErrorBoxText(text));
 }

@@ -1,43 +1,25 @@
 #pragma once
-// Both engine interfaces over plain data, for tests of an engine without a window: fields, check
-// boxes and grids are texts by name, and everything the engine shows is recorded.
-#include "engine/SystemIO.h"
+// Both engine interfaces over plain data, for tests of an engine without a window: the
+// program's own plain-data interfaces, with a few conveniences for reading what was left.
+#include "engine/DataSystemIO.h"
 
-#include <QHash>
 #include <QList>
-#include <QPointF>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <functional>
-#include <utility>
 
-class PlainSystemIO : public SystemInput, public SystemOutput {
+class PlainSystemIO : public DataSystemIO {
 public:
-    struct Grid {
-        int columns = 0;
-        int rows = 0;
-        // Like a string grid, cells outside the size keep their text.
-        QHash<std::pair<int, int>, QString> cells;
-    };
+    using DataSystemIO::DataSystemIO;
 
-    // Setting up the inputs.
-    void type(const QString& field, const QString& text) { fields_[field] = text; }
-    void tick(const QString& box, bool ticked = true) { checks_[box] = ticked; }
-    void typeCell(const QString& grid, int column, int row, const QString& text);
     // Types a table of rows into the data cells, starting at (1, 1).
     void typeRows(const QString& grid, const QList<QStringList>& rows);
 
-    // What the engine left.
+    // What the engine left; a cell outside the grid's size reads "<outside>".
     QString cell(const QString& grid, int column, int row) const;
     QStringList row(const QString& grid, int row) const;
-    bool visible(const QString& control) const { return shown_.contains(control); }
-    const QStringList& messages() const { return messages_; }
-    const QList<QPointF>& points(int curve) const { return curves_[curve - 1]; }
-    bool chartShown() const { return chartShown_; }
-    void forgetMessages() { messages_.clear(); }
+
     struct ShownCell {
         QString grid;
         int column;
@@ -49,36 +31,10 @@ public:
     };
     // The cells the engine pointed the user at, in order.
     const QList<ShownCell>& shownCells() const { return shownCells_; }
-
-    QString fieldText(const QString& field) const override { return fields_.value(field); }
-    QString cellText(const QString& grid, int column, int row) const override;
-    bool isChecked(const QString& box) const override { return checks_.value(box); }
-    int rowCount(const QString& grid) const override { return grids_.value(grid).rows; }
-    int columnCount(const QString& grid) const override { return grids_.value(grid).columns; }
-
-    void setCell(const QString& grid, int column, int row, const QString& text) override;
-    void setRowCount(const QString& grid, int rows) override { grids_[grid].rows = rows; }
-    void setColumnCount(const QString& grid, int columns) override { grids_[grid].columns = columns; }
-    void clearCells(const QString& grid, long long lastColumn, long long lastRow) override;
-    void setVisible(const QString& control, bool visible) override;
-    void setFieldText(const QString& field, const QString& text) override { fields_[field] = text; }
-    void showMessage(const QString& text) override { messages_ << text; }
-    void repaint() override {}
     void showCell(const QString& grid, int column, int row) override { shownCells_ << ShownCell{grid, column, row}; }
 
-    void clearCurves() override;
-    void addPoint(int curve, double x, double y) override { curves_[curve - 1] << QPointF(x, y); }
-    void showChart() override { chartShown_ = true; }
-
 private:
-    QHash<QString, QString> fields_;
-    QHash<QString, bool> checks_;
-    QHash<QString, Grid> grids_;
-    QSet<QString> shown_;
-    QStringList messages_;
     QList<ShownCell> shownCells_;
-    std::array<QList<QPointF>, 3> curves_;
-    bool chartShown_ = false;
 };
 
 // How an engine operation ended: run to its end, refused after its message, or ended by a failed

@@ -1,0 +1,48 @@
+#include "engine/PlainWindow.h"
+
+#include <limits>
+
+PlainWindow::PlainWindow(const SystemDescription& window)
+    : window_(window), io_(window), session_(window.newSession())
+{
+}
+
+bool PlainWindow::press(const QString& button)
+{
+    io_.forgetMessages();
+    last_ = RunPress([&] { session_->press(io_, io_, button); });
+    messages_ << io_.messages();
+    if (last_.kind == PressOutcome::Failed)
+        messages_ << last_.error;
+    return last_.kind == PressOutcome::Finished;
+}
+
+QStringList PlainWindow::open(const SavedSystem& system)
+{
+    PlainWindow trial(window_);
+    const QStringList runThrough = trial.openPressing(system, nullptr);
+    return openPressing(system, &runThrough);
+}
+
+QStringList PlainWindow::openPressing(const SavedSystem& system, const QStringList* allowed)
+{
+    OpeningTarget target{
+        [this](const QString& field, const QString& text) { io_.type(field, text); },
+        [this](const QString& box, bool ticked) { io_.tick(box, ticked); },
+        [this](const QString& grid, int column, int row, const QString& text) {
+            io_.typeCell(grid, column, row, text);
+        },
+        [this](const QString& grid, int columns, int rows, bool shown) {
+            io_.clearCells(grid, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max());
+            io_.setColumnCount(grid, columns);
+            io_.setRowCount(grid, rows);
+            io_.setVisible(grid, shown);
+        },
+        [this, allowed](const QString& button) {
+            if (allowed && !allowed->contains(button))
+                return false;
+            return press(button);
+        },
+    };
+    return OpenSavedSystem(system, window_, target);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A system window made of plain data: the window's module state, its controls as texts, and its
+// buttons pressed by name, each ending as the window's press ends (run through, refused after
+// its message, or failed with the error box's text). It runs with no display at all.
+#include "engine/Opening.h"
+#include "engine/DataSystemIO.h"
+#include "engine/SavedSystem.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class PlainWindow {
+public:
+    explicit PlainWindow(const SystemDescription& window);
+
+    // Opens the system as its window does: a layout button the saved fields would make refuse
+    // (or fail) is not pressed at all, so opening shows no message. Returns the layout buttons
+    // that were pressed.
+    QStringList open(const SavedSystem& system);
+    bool press(const QString& button);
+
+    const PressOutcome& lastPress() const { return last_; }
+    const SystemDescription& description() const { return window_; }
+    DataSystemIO& io() { return io_; }
+    const DataSystemIO& io() const { return io_; }
+
+    // Every message the window would have shown so far, the error box's text included.
+    QStringList messages() const { return messages_; }
+
+private:
+    QStringList openPressing(const SavedSystem& system, const QStringList* allowed);
+
+    const SystemDescription& window_;
+    DataSystemIO io_;
+    std::unique_ptr<ButtonSession> session_;
+    PressOutcome last_;
+    QStringList messages_;
+};

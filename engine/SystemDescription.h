@@ -1,0 +1,62 @@
+#pragma once
+// What a system window is made of, as far as saving, opening, exporting and the command line
+// need to know: its inputs by name, the buttons that lay out its input grids, the result grids
+// with their headings, and the size every grid has when the window opens. Each system engine
+// describes its window once; the window, the saved files and the batch run all read it there.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class SystemInput;
+class SystemOutput;
+
+// The buttons of one window over any pair of engine interfaces; a session keeps the window's
+// module state between presses, as the window keeps it.
+class ButtonSession {
+public:
+    virtual ~ButtonSession() = default;
+    // False for a name that is not one of the window's buttons.
+    virtual bool press(const SystemInput& in, SystemOutput& out, const QString& button) = 0;
+};
+
+struct GridSize {
+    QString grid;
+    int columns = 0;
+    int rows = 0;
+};
+
+// A layout button and the grids whose cells it reads, typed before it is pressed.
+struct LayoutStep {
+    QString button;
+    QStringList gridsTypedBefore;
+};
+
+struct ResultTable {
+    QString grid;
+    QString label;    // the caption above the grid
+    QString heading;  // the caption's text
+};
+
+struct SystemDescription {
+    QString window;  // the name a saved file gives: "series", "parallel", …
+    QStringList fields;
+    QStringList checks;
+    QStringList grids;
+    QList<LayoutStep> layout;
+    QString computeButton;
+    QList<ResultTable> results;  // in the order the window shows them
+    QString criticalTime;        // the field of the critical time
+    QList<GridSize> initialSizes;
+    std::function<std::unique_ptr<ButtonSession>()> newSession;
+
+    GridSize initialSize(const QString& grid) const
+    {
+        for (const GridSize& size : initialSizes)
+            if (size.grid == grid)
+                return size;
+        return {grid, 0, 0};
+    }
+};

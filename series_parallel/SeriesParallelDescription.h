@@ -1,0 +1,18 @@
+#pragma once
+// The series-parallel window as saving, opening and the command line see it (engine/SystemDescription.h),
+// and its buttons run by name over any pair of engine interfaces.
+#include "engine/SystemDescription.h"
+#include "engine/SystemIO.h"
+#include "series_parallel/SeriesParallelEngine.h"
+
+const SystemDescription& SeriesParallelDescription();
+
+// Runs a button of the window by its name over the interfaces; the session keeps the module
+// state of one window between presses, as the window keeps it.
+class SeriesParallelSession : public ButtonSession {
+public:
+    bool press(const SystemInput& in, SystemOutput& out, const QString& button) override;
+
+private:
+    SeriesParallelState state_;
+};

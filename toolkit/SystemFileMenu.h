@@ -1,0 +1,26 @@
+#pragma once
+// The menu "Soubor" of a system window: open and save the system as typed (".velmora.json")
+// and export the result tables the window shows into a CSV file. The menu asks for the file
+// with a dialog; the handlers below take the path, so they run without one.
+#include "engine/SystemDescription.h"
+
+#include <QString>
+
+class QWidget;
+
+// Puts the menu bar on the window's layout; call once the window has its layout.
+void AddSystemFileMenu(QWidget* window, const SystemDescription& description);
+
+// Each returns whether it did its work; whatever went wrong was shown with ShowMessage.
+bool OpenSystemFile(QWidget* window, const SystemDescription& description, const QString& path);
+bool SaveSystemFile(QWidget* window, const SystemDescription& description, const QString& path);
+bool ExportResultsFile(QWidget* window, const SystemDescription& description, const QString& path);
+
+// The menu's captions.
+namespace SystemFileTexts {
+inline const QString Menu = QStringLiteral("Soubor");
+inline const QString Open = QStringLiteral("Otevřít zadání…");
+inline const QString Save = QStringLiteral("Uložit zadání…");
+inline const QString Export = QStringLiteral("Exportovat výsledky…");
+inline const QString Close = QStringLiteral("Zavřít");
+}  // namespace SystemFileTexts
