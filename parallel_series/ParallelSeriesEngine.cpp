@@ -122,11 +122,12 @@ void ParallelSeriesEngine::LayOutIntensityTable()
     const long long rows = elementRows();
     const int a = kinds();
     for (int i = 1; i <= a; ++i)
-        for (int column = 1; column <= 2; ++column)
-            RequireAll(out_, {
-                {[=] { return IsNumber(in_, tabulkaRady, column, i); }, Texts::KindRowNotNumber},
-                {[=] { return RealOf(in_, tabulkaRady, column, i) > 0; }, Texts::KindRowNotPositive},
-            });
+        for (int column = 1; column <= 2; ++column) {
+            if (!IsNumber(in_, tabulkaRady, column, i))
+                RefuseCell(out_, Texts::KindRowNotNumber, tabulkaRady, column, i);
+            if (!(RealOf(in_, tabulkaRady, column, i) > 0))
+                RefuseCell(out_, Texts::KindRowNotPositive, tabulkaRady, column, i);
+        }
     if (powerForm())
         layOutPowerForm(rows);
     else
@@ -232,7 +233,7 @@ void ParallelSeriesEngine::requireIntensityNumbers(long long rows)
 {
     forEachIntensityCell(rows, [this](const QString& table, int c, int r) {
         if (!IsNumber(in_, table, c, r))
-            Refuse(out_, Texts::IntensityNotNumber);
+            RefuseCell(out_, Texts::IntensityNotNumber, table, c, r);
     });
 }
 
@@ -242,7 +243,7 @@ void ParallelSeriesEngine::requireIntensitiesPositive(long long rows)
     forEachIntensityCell(rows, [this, power](const QString& table, int c, int r) {
         // In the form a^(u-b) only a must be positive.
         if ((!power || c == 1) && !(RealOf(in_, table, c, r) > 0))
-            Refuse(out_, Texts::IntensityNotPositive);
+            RefuseCell(out_, Texts::IntensityNotPositive, table, c, r);
     });
 }
 

@@ -148,7 +148,7 @@ void SeriesParallelEngine::LayOutIntensities()
     for (int i = 1; i <= n; ++i)
         for (int column = 1; column <= 2; ++column)
             if (!IsNumber(in_, tabulkaRady, column, i) || RealOf(in_, tabulkaRady, column, i) <= 0)
-                Refuse(out_, SeriesParallelTexts::RowKindsWrong);
+                RefuseCell(out_, SeriesParallelTexts::RowKindsWrong, tabulkaRady, column, i);
     const long long pairs = pairRowCount();
     if (powerForm())
         layOutPowerForm(pairs);
@@ -234,7 +234,7 @@ void SeriesParallelEngine::requireIntensityNumbers()
     for (long long r = 1; r <= pairs; ++r)
         for (int c = 1; c <= lastColumn; ++c)
             if (!IsNumber(in_, table, c, int(r)))
-                Refuse(out_, SeriesParallelTexts::CellsNotNumbers);
+                RefuseCell(out_, SeriesParallelTexts::CellsNotNumbers, table, c, int(r));
 }
 
 void SeriesParallelEngine::requirePositiveIntensities()
@@ -246,7 +246,7 @@ void SeriesParallelEngine::requirePositiveIntensities()
     for (long long r = 1; r <= pairs; ++r)
         for (int c = 1; c <= lastColumn; ++c)
             if (!(RealOf(in_, table, c, int(r)) > 0))
-                Refuse(out_, SeriesParallelTexts::IntensityNotPositive);
+                RefuseCell(out_, SeriesParallelTexts::IntensityNotPositive, table, c, int(r));
 }
 
 void SeriesParallelEngine::runChain()

@@ -8,7 +8,6 @@
 #include "toolkit/StringGrid.h"
 #include "toolkit/WidgetSystemIO.h"
 
-#include <QHeaderView>
 #include <QSet>
 
 #include <algorithm>
@@ -35,42 +34,10 @@ public:
     }
 
 private:
-    static constexpr int kNarrowest = 70;
-    static constexpr int kWidest = 420;
-
-    // Each column gets what resizeColumnsToContents gives it, kept within [70, 420]: the widest of
-    // its cells, of its header section and of the header's least section size. A column with a
-    // cell at least 420 wide is 420 wide whatever its other cells are, so a column of long
-    // formulas is measured by its longest text alone (sizeHintForColumn measures every row of a
-    // grid that has no more rows than its precision, so that cell is among those it measures).
     static void fitColumns(StringGrid* table)
     {
-        if (!table)
-            return;
-        QHeaderView* header = table->horizontalHeader();
-        const QHeaderView* rows = table->verticalHeader();
-        const bool everyRowMeasured =
-            rows->resizeContentsPrecision() < 0 || table->rowCount() <= rows->resizeContentsPrecision();
-        for (int c = 0; c < table->colCount(); ++c) {
-            if (header->isSectionHidden(c)) {
-                table->setColumnWidth(c, std::clamp(table->columnWidth(c), kNarrowest, kWidest));
-                continue;
-            }
-            int longest = -1;
-            for (int r = 0; r < table->rowCount(); ++r)
-                if (!rows->isSectionHidden(r) &&
-                    (longest < 0 || table->cell(c, r).size() > table->cell(c, longest).size()))
-                    longest = r;
-            if (everyRowMeasured && longest >= 0 && header->maximumSectionSize() >= kWidest &&
-                table->cellWidthHint(c, longest) + (table->showGrid() ? 1 : 0) >= kWidest) {
-                table->setColumnWidth(c, kWidest);
-                continue;
-            }
-            const QAbstractItemView* view = table;
-            const int contents = std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c));
-            const int fitted = std::clamp(contents, header->minimumSectionSize(), header->maximumSectionSize());
-            table->setColumnWidth(c, std::clamp(fitted, kNarrowest, kWidest));
-        }
+        if (table)
+            table->fitColumnsToContents(70, 420);
     }
 
     QWidget* window_;

@@ -25,6 +25,7 @@ public:
     void setVisible(const QString& control, bool visible) override;
     void setFieldText(const QString& field, const QString& text) override;
     void showMessage(const QString& text) override;
+    void showCell(const QString& grid, int column, int row) override;
     void repaint() override;
 
     void clearCurves() override;

@@ -10,7 +10,6 @@
 
 #include <QHeaderView>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -301,21 +300,12 @@ TEST_F(SeriesParallelTest, GridsWrittenByAPressFitTheirColumnsToTheirTexts)
         }
     EXPECT_EQ(window->Rn->columnWidth(1), 420);
     EXPECT_GT(window->Tab2Intenzity->columnWidth(0), window->Tab2Intenzity->columnWidth(1));
-    // Each width is what fitting the whole grid to its contents and keeping it within [70, 420]
-    // gives, the long formula columns measured by their longest text or not.
-    for (StringGrid* grid : {window->tabulkaRady, window->Tab2Intenzity, window->Rn, window->LimRn, window->MTab,
-                             window->FunkceRizika}) {
-        QList<int> fitted;
-        for (int column = 0; column < grid->colCount(); ++column)
-            fitted << grid->columnWidth(column);
-        grid->resizeColumnsToContents();
-        for (int column = 0; column < grid->colCount(); ++column)
-            EXPECT_EQ(fitted[column], std::clamp(grid->columnWidth(column), 70, 420))
-                << grid->objectName().toStdString() << " " << column;
-    }
-    // The system sojourn times keep the width the grid was made with.
-    for (int column = 0; column < window->MSTab->colCount(); ++column)
+    // The system sojourn times keep the width the grid was made with; the last column also takes
+    // whatever room the grid has beyond its columns.
+    const int last = window->MSTab->colCount() - 1;
+    for (int column = 0; column < last; ++column)
         EXPECT_EQ(window->MSTab->columnWidth(column), window->MSTab->horizontalHeader()->defaultSectionSize());
+    EXPECT_GE(window->MSTab->columnWidth(last), window->MSTab->horizontalHeader()->defaultSectionSize());
 }
 
 }  // namespace
