@@ -3,11 +3,8 @@
 # All three first install what a fresh Debian 12 machine lacks, then configure and build.
 
 BUILD ?= build
-PACKAGES := qt6-base-dev qt6-charts-dev qt6-svg-dev desktop-file-utils appstream libgtest-dev libbenchmark-dev cmake g++ make clang libclang-rt-14-dev xvfb xdotool imagemagick python3
+PACKAGES := qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-translations-l10n desktop-file-utils appstream libgtest-dev libbenchmark-dev cmake g++ make clang libclang-rt-14-dev xvfb xdotool imagemagick python3
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-
-# One timing program per window, bench/bench_<system>.
-BENCH_SYSTEMS := series parallel series_parallel parallel_series
 
 .PHONY: run test build configure deps bench install check-sanitize fuzz clean
 
@@ -17,8 +14,11 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Every timing program in bench/ (the build folder also holds their autogen folders: files only).
 bench: build
-	for s in $(BENCH_SYSTEMS); do QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_$$s || exit 1; done
+	for b in $(BUILD)/bench/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; \
+	done
 
 # The program, its desktop entry, icon and AppStream metadata under PREFIX (DESTDIR is honoured).
 PREFIX ?= /usr/local

@@ -4,6 +4,9 @@
 #include "batch/BatchRun.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -11,6 +14,11 @@ int main(int argc, char* argv[])
     if (IsCommandLineRun(argc, argv))
         return RunCommandLine(argc, argv);
     QApplication application(argc, argv);
+    // Qt's own dialogs (opening and saving a file) speak Czech like the rest of the program when
+    // Qt's translations are installed, and English otherwise.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Czech), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&qtTexts);
     createForms();
     Form1->show();
     const int result = application.exec();

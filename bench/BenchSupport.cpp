@@ -1,15 +1,27 @@
 #include "bench/BenchSupport.h"
 
+#include "numbers/EarlyEnd.h"
 #include "numbers/ParallelWork.h"
 #include "toolkit/TForm6.h"
 #include "toolkit/Forms.h"
 
 #include <QApplication>
 
+#include <sys/resource.h>
+
 void UseThreads(benchmark::State& state, int threads)
 {
     SetWorkerThreadCount(threads);
+    EarlyEnd::Allow(threads != 1);
     state.counters["threads"] = WorkerThreadCount();
+    state.counters["shortcuts"] = EarlyEnd::Allowed();
+}
+
+void CountPeakMemory(benchmark::State& state)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void ShowAsUsed(QWidget* window)

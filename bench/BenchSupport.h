@@ -5,8 +5,12 @@
 #include <benchmark/benchmark.h>
 
 // The heavy loops run on `threads` threads (0: every core) for the rest of the timing; the
-// count is shown beside the result.
+// count is shown beside the result. One thread is the press as it was before the loops ran on
+// every core: the plain evaluation, no product ending early.
 void UseThreads(benchmark::State& state, int threads);
+
+// The peak resident memory of the process so far, beside the result.
+void CountPeakMemory(benchmark::State& state);
 
 // Shows the window and the chart window, so that a press pays for what a shown window draws.
 void ShowAsUsed(QWidget* window);

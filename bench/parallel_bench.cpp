@@ -27,6 +27,8 @@ struct Case {
 
 constexpr Case kLargest{1000, 101, 10};
 constexpr Case kTypical{3, 4, 20};
+// Every bound at once: the largest tables and a million points per curve (the step is 1).
+constexpr Case kWorst{1000, 101, 1000000};
 constexpr int kOperationTime = 10;
 constexpr double kTime = 2;
 
@@ -80,12 +82,14 @@ void RunChain(benchmark::State& state, const Case& c, int threads, bool shown)
         std::exit(1);
     }
     state.counters["KritCas"] = StrToFloat(window->KritCas->text());
+    CountPeakMemory(state);
     delete window;
 }
 
 // The argument is the number of threads, 0 for every core.
 void BM_ChainLargest(benchmark::State& state) { RunChain(state, kLargest, state.range(0), false); }
 void BM_ChainTypical(benchmark::State& state) { RunChain(state, kTypical, 0, false); }
+void BM_ChainWorst(benchmark::State& state) { RunChain(state, kWorst, state.range(0), false); }
 // The press with the window and the chart shown, the hand-over of the curves included.
 void BM_ChainTypicalShown(benchmark::State& state) { RunChain(state, kTypical, 0, true); }
 
@@ -154,4 +158,5 @@ BENCHMARK(BM_ChainLargest)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_EvaluationsLargest)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ChainTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainTypicalShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainWorst)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CriticalTimeHundredMillionSteps)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -37,6 +37,8 @@ struct Shape {
 
 const Shape Largest{10, 100, 101, 2, 1, "10", "1", "50", "50"};
 const Shape Typical{2, 2, 4, 1, 2, "100", "10", "1", "2"};
+// Every bound at once: the largest tables and a million points on the finest curves.
+const Shape Worst{10, 100, 101, 2, 1, "10", "10000", "50", "50"};
 
 // Answers every message box, so that a warning can never stall a timing, and counts them.
 class BoxAnswerer {
@@ -110,6 +112,7 @@ void RunChain(benchmark::State& state, const Shape& shape, bool smallCase, int t
     }
     state.counters["boxes"] = answerer.boxes;
     state.counters["flag_cleared"] = window->State().IntensitiesReady ? 0 : 1;
+    CountPeakMemory(state);
 }
 
 // The exp and Power evaluations of R(t, c) for the given states, without the rest of the work.
@@ -166,6 +169,7 @@ void NeededEvaluations(benchmark::State& state, const Shape& shape, bool smallCa
 void BM_ChainLargestTablesSmallCase(benchmark::State& state) { RunChain(state, Largest, true, state.range(0)); }
 void BM_ChainLargestTablesLargeCase(benchmark::State& state) { RunChain(state, Largest, false, state.range(0)); }
 void BM_ChainTypicalSystem(benchmark::State& state) { RunChain(state, Typical, true); }
+void BM_ChainWorst(benchmark::State& state) { RunChain(state, Worst, true, state.range(0)); }
 void BM_ChainTypicalSystemShown(benchmark::State& state) { RunChain(state, Typical, true, 0, true); }
 void BM_NeededEvaluationsLargestTablesSmallCase(benchmark::State& state) { NeededEvaluations(state, Largest, true); }
 void BM_NeededEvaluationsTypicalSystem(benchmark::State& state) { NeededEvaluations(state, Typical, true); }
@@ -176,5 +180,6 @@ BENCHMARK(BM_ChainLargestTablesSmallCase)->Arg(1)->Arg(0)->Unit(benchmark::kMill
 BENCHMARK(BM_ChainLargestTablesLargeCase)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NeededEvaluationsLargestTablesSmallCase)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ChainTypicalSystem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainWorst)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ChainTypicalSystemShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NeededEvaluationsTypicalSystem)->Unit(benchmark::kMillisecond);

@@ -31,6 +31,8 @@ constexpr SeriesSystem kLargestStateForm{1000, 101, false, "1"};
 constexpr SeriesSystem kLargestPowerForm{1000, 101, true, "1"};
 constexpr SeriesSystem kTypical{3, 4, false, "10"};
 constexpr SeriesSystem kLargestPlot{3, 4, false, "100000"};
+// Every bound at once: the largest table and a million points per curve.
+constexpr SeriesSystem kWorst{1000, 101, false, "100000"};
 
 // A box that opens means the chain did not run through; close it and fail the benchmark.
 bool boxOpened = false;
@@ -109,6 +111,7 @@ void PressWith(benchmark::State& state, const SeriesSystem& system, int threads,
         state.SkipWithError("the chain did not run to its end");
     state.counters["states"] = system.states;
     state.counters["kinds"] = system.kinds;
+    CountPeakMemory(state);
 }
 
 // One thread and every core; the typical system also with the windows shown.
@@ -151,4 +154,6 @@ BENCHMARK_CAPTURE(FullChain, typical_three_kinds, kTypical)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(FullChainShown, typical_three_kinds, kTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NeededEvaluations, typical_three_kinds, kTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FullChain, largest_plot, kLargestPlot)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(FullChainOneThread, worst_press, kWorst)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(FullChain, worst_press, kWorst)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(NeededEvaluations, largest_plot, kLargestPlot)->Unit(benchmark::kMillisecond);

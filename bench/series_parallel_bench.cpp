@@ -31,6 +31,8 @@ struct Shape {
 
 const Shape kLargest{1000, 1, 101, "1"};
 const Shape kTypical{2, 2, 4, "10"};
+// Every bound at once: the largest tables and a million points on the finest curves.
+const Shape kWorst{1000, 1, 101, "10000"};
 
 // Any box a run opens would wait for a user: answer it at once and remember that it came.
 class BoxWatch {
@@ -106,11 +108,13 @@ void runChain(benchmark::State& state, const Shape& shape, int threads, bool sho
         state.SkipWithError(watch.seen().toStdString().c_str());
     if (window->KritCas->text().isEmpty())
         state.SkipWithError("the chain did not reach the critical time");
+    CountPeakMemory(state);
 }
 
 // The argument is the number of threads, 0 for every core.
 void BM_ChainLargestTables(benchmark::State& state) { runChain(state, kLargest, state.range(0), false); }
 void BM_ChainTypicalSystem(benchmark::State& state) { runChain(state, kTypical, 0, false); }
+void BM_ChainWorst(benchmark::State& state) { runChain(state, kWorst, state.range(0), false); }
 void BM_ChainTypicalSystemShown(benchmark::State& state) { runChain(state, kTypical, 0, true); }
 
 // The factors [1 - exp(-Λ·t)]^(k·q) the results of a chain need, one exp and one Power each:
@@ -161,4 +165,5 @@ BENCHMARK(BM_ExpAndPowerOfLargestTables)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_ChainTypicalSystem)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChainTypicalSystemShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpAndPowerOfTypicalSystem)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChainWorst)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CriticalTimeSearchUnreached)->Unit(benchmark::kMillisecond);

@@ -58,8 +58,7 @@ public:
     void addPoint(int curve, double x, double y) override { curves_[curve - 1] << QPointF(x, y); }
     void showChart() override { chartShown_ = true; }
 
-protected:
-    // What was typed and shown, for views over all of it.
+protected:  // what a run left, for a subclass that compares runs
     QHash<QString, QString> fields_;
     QHash<QString, bool> checks_;
     QHash<QString, Grid> grids_;

@@ -8,3 +8,6 @@
 class HandlerRefused {};
 
 [[noreturn]] void Refuse(SystemOutput& out, const QString& message);
+
+// A failed check of one cell: after the message the output is pointed at that cell.
+[[noreturn]] void RefuseCell(SystemOutput& out, const QString& message, const QString& grid, int column, int row);

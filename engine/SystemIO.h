@@ -34,6 +34,14 @@ public:
     virtual void setVisible(const QString& control, bool visible) = 0;
     virtual void setFieldText(const QString& field, const QString& text) = 0;
     virtual void showMessage(const QString& text) = 0;
+    // Points the user at the cell a check refused, once its message has been read; the cell's
+    // text stays as typed. Outputs with nothing to point at ignore it.
+    virtual void showCell(const QString& grid, int column, int row)
+    {
+        (void)grid;
+        (void)column;
+        (void)row;
+    }
     // Brings what has been written so far onto the screen before a long computation.
     virtual void repaint() = 0;
 

@@ -4,12 +4,15 @@
 
 #include <QLocale>
 
+#include <array>
+#include <charconv>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 namespace {
@@ -89,8 +92,52 @@ bool toNumeral(const QString& text, std::string& numeral)
     return i == text.size();
 }
 
+// A sign, at most 19 digits and at most one separator, nothing else: the digits form an integer
+// m below 2^64 and the fraction has k <= 19 digits, so m and 10^k (5^k < 2^64) are both exact
+// extended values and their quotient, rounded once, is the extended value nearest to the
+// decimal, which is what strtold gives (the rounding mode being to nearest). Texts of any other
+// form go through the C library.
+bool parsePlainDecimal(const QString& text, long double& value)
+{
+    static const std::array<long double, 20> powersOfTen = [] {
+        std::array<long double, 20> powers{};
+        powers[0] = 1.0L;
+        for (size_t k = 1; k < powers.size(); ++k)
+            powers[k] = powers[k - 1] * 10;
+        return powers;
+    }();
+    const QChar* c = text.constData();
+    const int n = int(text.size());
+    int i = 0;
+    bool negative = false;
+    if (i < n && (c[i] == QLatin1Char('+') || c[i] == QLatin1Char('-')))
+        negative = c[i++] == QLatin1Char('-');
+    unsigned long long mantissa = 0;
+    int digits = 0, fractionDigits = 0;
+    bool separatorSeen = false;
+    for (; i < n; ++i) {
+        if (isAsciiDigit(c[i])) {
+            if (++digits > 19)
+                return false;
+            mantissa = mantissa * 10 + (c[i].unicode() - '0');
+            fractionDigits += separatorSeen;
+        } else if (c[i] == separator && !separatorSeen) {
+            separatorSeen = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    const long double magnitude = static_cast<long double>(mantissa) / powersOfTen[size_t(fractionDigits)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 bool parseFloat(const QString& text, long double& value)
 {
+    if (parsePlainDecimal(text, value))
+        return true;
     std::string numeral;
     if (!toNumeral(text, numeral))
         return false;
@@ -161,7 +208,84 @@ int StrToInt(const QString& text)
     return int(value);
 }
 
+namespace {
+
+// The text of a value from its 15 significant digits "d.dddddddddddddde±x", sign first.
+QString textOfDigits(const char* scientific)
+{
+    const bool negative = *scientific == '-';
+    const char* mantissa = negative ? scientific + 1 : scientific;
+    const char* e = std::strchr(mantissa, 'e');
+    const int exponent = std::atoi(e + 1) + 1;  // value = 0.d1d2... x 10^exponent
+    char digits[24];
+    int count = 0;
+    digits[count++] = mantissa[0];
+    for (const char* d = mantissa + 2; d < e; ++d)
+        digits[count++] = *d;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    char16_t text[64];
+    int length = 0;
+    auto put = [&](char16_t c) { text[length++] = c; };
+    auto putDigits = [&](int first, int last) {
+        for (int i = first; i < last; ++i)
+            put(char16_t(digits[i]));
+    };
+    if (negative)
+        put(u'-');
+    if (exponent >= -3 && exponent <= 15) {
+        if (exponent <= 0) {
+            put(u'0');
+            put(separator.unicode());
+            for (int i = 0; i < -exponent; ++i)
+                put(u'0');
+            putDigits(0, count);
+        } else if (count <= exponent) {
+            putDigits(0, count);
+            for (int i = count; i < exponent; ++i)
+                put(u'0');
+        } else {
+            putDigits(0, exponent);
+            put(separator.unicode());
+            putDigits(exponent, count);
+        }
+    } else {
+        putDigits(0, 1);
+        if (count > 1) {
+            put(separator.unicode());
+            putDigits(1, count);
+        }
+        put(u'E');
+        char power[8];
+        const auto written = std::to_chars(power, power + sizeof power, exponent - 1);
+        for (const char* p = power; p < written.ptr; ++p)
+            put(char16_t(*p));
+    }
+    return QString(reinterpret_cast<const QChar*>(text), length);
+}
+
+}  // namespace
+
 QString FloatToStr(long double value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    // 15 significant digits of the exact value, correctly rounded (ties to even, the rounding mode
+    // being to nearest). A value that a double holds exactly has the same digits from
+    // std::to_chars of that double as from the C library's printf of the extended value, at a
+    // fraction of the cost; the number tests compare the two on millions of values.
+    const double stored = static_cast<double>(value);
+    if (std::isfinite(stored) && static_cast<long double>(stored) == value) {
+        char buffer[64];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, stored, std::chars_format::scientific, 14);
+        *written.ptr = '\0';
+        return textOfDigits(buffer);
+    }
+    return FloatToStrThroughPrintf(value);
+}
+
+QString FloatToStrThroughPrintf(long double value)
 {
     if (value == 0)
         return QStringLiteral("0");
@@ -198,14 +322,11 @@ QString FloatToStr(long double value)
 
 QString IntToStr(long long value) { return QString::number(value); }
 
-double Store(long double value)
+void StoreFault(bool invalid)
 {
-    if (std::isnan(value))
+    if (invalid)
         throw EInvalidOp();
-    double stored = double(value);
-    if (std::isinf(stored))
-        throw EOverflow();
-    return stored;
+    throw EOverflow();
 }
 
 long double Divide(long double a, long double b)

@@ -25,6 +25,7 @@ int threadsFromEnvironment()
 
 // Below this many elementary evaluations the threads cost more than they save.
 constexpr long long kParallelWork = 20000;
+std::atomic<long long> smallestParallelWork{kParallelWork};
 constexpr auto kProgressInterval = std::chrono::milliseconds(20);
 
 // Runs `worker` on `threads` threads while the calling thread reports progress; the first
@@ -99,11 +100,16 @@ int WorkerThreadCount()
 
 void SetWorkerThreadCount(int threads) { chosenThreads = std::max(threads, 0); }
 
+void SetSmallestParallelWork(long long evaluations)
+{
+    smallestParallelWork = evaluations > 0 ? evaluations : kParallelWork;
+}
+
 void ForEachItem(long long count, long long cost, const std::function<void(long long)>& evaluate,
                  const WorkProgress& progress)
 {
     const int threads = static_cast<int>(std::min<long long>(WorkerThreadCount(), count));
-    if (threads <= 1 || count * std::max(cost, 1LL) < kParallelWork) {
+    if (threads <= 1 || count * std::max(cost, 1LL) < smallestParallelWork.load()) {
         InlineProgress report(progress, count);
         for (long long i = 0; i < count; ++i) {
             evaluate(i);

@@ -12,6 +12,9 @@
 int WorkerThreadCount();
 // Overrides the number of threads (0 goes back to VELMORA_THREADS or every core).
 void SetWorkerThreadCount(int threads);
+// Work of fewer elementary evaluations than this stays on the calling thread (0: the default, a
+// size where threads start to pay). Equality tests set 1 so that small systems are split as well.
+void SetSmallestParallelWork(long long evaluations);
 
 // Called on the calling thread about every 20 ms while the work runs, with how many items are
 // done; it may throw to abandon the work (the workers stop and the exception goes on).

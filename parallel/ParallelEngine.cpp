@@ -126,7 +126,7 @@ void ParallelEngine::requireNumericCells()
     for (int row = 1; row <= kinds; ++row)
         for (int column = 1; column <= columns; ++column)
             if (!IsNumber(in_, table, column, row))
-                Refuse(out_, ParallelTexts::CellsNotNumbers);
+                RefuseCell(out_, ParallelTexts::CellsNotNumbers, table, column, row);
 }
 
 void ParallelEngine::requireKindCounts()
@@ -149,7 +149,7 @@ void ParallelEngine::requirePositiveIntensities()
     for (int row = 1; row <= kinds; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column)
             if (!(RealOf(in_, table, column, row) > 0))
-                Refuse(out_, ParallelTexts::IntensityNotPositive);
+                RefuseCell(out_, ParallelTexts::IntensityNotPositive, table, column, row);
 }
 
 void ParallelEngine::requireFieldsNotNegative()

@@ -49,7 +49,7 @@ double NormalisedTime(double t, double shift, double scale)
 
 double RiskAt(const ParallelStructure& system, int critical, double t)
 {
-    return RoundTo(system.Unreliability(critical, t), -4);
+    return RoundTo(system.Unreliability(critical, t, true), -4);
 }
 
 double ReliabilityCurveValue(const ParallelStructure& system, int state, double t)
@@ -61,7 +61,7 @@ double LimitCurveValue(double dominantFraction, double t) { return RoundTo(Limit
 
 double RiskCurveValue(const ParallelStructure& system, int critical, double t)
 {
-    return RoundTo(system.Unreliability(critical, t), -2);
+    return RoundTo(system.Unreliability(critical, t, true), -2);
 }
 
 QStringList ExponentTexts(const RealArray& fractions, int kinds, long double elements)

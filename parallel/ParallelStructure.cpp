@@ -1,6 +1,7 @@
 #include "parallel/ParallelStructure.h"
 
 #include "numbers/CriticalTimeSearch.h"
+#include "numbers/EarlyEnd.h"
 #include "numbers/NumberRules.h"
 
 #include <cmath>
@@ -24,6 +25,13 @@ ParallelStructure::ParallelStructure(const std::vector<std::vector<double>>& int
         for (int s = 0; s < states_; ++s)
             lambdas_[static_cast<size_t>(s) * kinds_ + k - 1] = intensities.at(k).at(s);
     }
+    safeFrom_.assign(static_cast<size_t>(states_), kinds_);
+    for (int s = 0; s < states_; ++s) {
+        const double* lambda = lambdas_.data() + static_cast<size_t>(s) * kinds_;
+        int& first = safeFrom_[static_cast<size_t>(s)];
+        while (first > 0 && EarlyEnd::SafeRate(lambda[first - 1]) && EarlyEnd::SafeExponent(exponents_[first - 1]))
+            --first;
+    }
 }
 
 namespace {
@@ -35,23 +43,32 @@ constexpr long double kFactorIsOne = 38;
 
 }  // namespace
 
-long double ParallelStructure::Unreliability(int state, double t) const
+long double ParallelStructure::Unreliability(int state, double t, bool shownRounded) const
 {
     const double* lambda = lambdas_.data() + static_cast<size_t>(state) * kinds_;
     long double product = 1.0L;
+    if (!EarlyEnd::Allowed()) {
+        for (int k = 0; k < kinds_; ++k)
+            product = Power(Store(1.0L - Exp(-static_cast<long double>(lambda[k]) * t)), exponents_[k]) * product;
+        return product;
+    }
+    // From safeFrom_ on every factor lies in [0, 1] at t >= 0 and cannot fault (EarlyEnd).
+    const int mayEndFrom = shownRounded && t >= 0 ? safeFrom_[static_cast<size_t>(state)] : kinds_;
     for (int k = 0; k < kinds_; ++k) {
         const long double exponentOfExp = static_cast<long double>(lambda[k]) * t;
         const double factor = exponentOfExp >= kFactorIsOne ? 1.0 : Store(1.0L - Exp(-exponentOfExp));
         const long double power =
             wholeExponent_[k] ? IntPower(factor, integerExponent_[k]) : Power(factor, exponents_[k]);
         product = power * product;
+        if (k + 1 >= mayEndFrom && std::fabs(product) <= EarlyEnd::kNegligible)
+            break;
     }
     return product;
 }
 
 double ParallelStructure::Reliability(int state, double t) const
 {
-    return RoundTo(1.0L - Unreliability(state, t), -4);
+    return RoundTo(1.0L - Unreliability(state, t, true), -4);
 }
 
 void ParallelStructure::Reliabilities(double t, std::vector<double>& values) const

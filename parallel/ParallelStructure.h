@@ -25,8 +25,11 @@ public:
     // n q_k as it is stored for the exponent of kind k (1 ... kinds).
     double exponent(int kind) const { return exponents_[kind - 1]; }
 
-    // The product P(s, t); it is also the risk function of the critical state s.
-    long double Unreliability(int state, double t) const;
+    // The product P(s, t); it is also the risk function of the critical state s. A caller that
+    // shows it only rounded to 4 decimals or fewer, itself or 1 minus it, passes shownRounded: the
+    // product may then end once its magnitude is negligible (EarlyEnd) and is exact only up to
+    // that rounding.
+    long double Unreliability(int state, double t, bool shownRounded = false) const;
 
     // R(t, s) = 1 - P(s, t) rounded to 4 decimals, as the reliability grid shows it.
     double Reliability(int state, double t) const;
@@ -50,4 +53,6 @@ private:
     // once per kind, so no evaluation tests it again.
     std::vector<char> wholeExponent_;
     std::vector<int> integerExponent_;
+    // By state: the first kind (0-based) from which every factor is safe in the sense of EarlyEnd.
+    std::vector<int> safeFrom_;
 };

@@ -5,7 +5,6 @@
 
 class QCheckBox;
 class QLabel;
-class QLayout;
 class QLineEdit;
 class QPushButton;
 class StringGrid;
@@ -78,10 +77,7 @@ public:
 
 private:
     void createControls();
-    QLayout* inputGroup();
-    QLayout* plotGroup();
-    QLayout* resultGroup();
-    void arrangeGroups();
+    void arrange();
     void connectButtons();
 
     // Runs one engine operation over this window's widgets.

@@ -122,11 +122,12 @@ void ParallelSeriesEngine::LayOutIntensityTable()
     const long long rows = elementRows();
     const int a = kinds();
     for (int i = 1; i <= a; ++i)
-        for (int column = 1; column <= 2; ++column)
-            RequireAll(out_, {
-                {[=] { return IsNumber(in_, tabulkaRady, column, i); }, Texts::KindRowNotNumber},
-                {[=] { return RealOf(in_, tabulkaRady, column, i) > 0; }, Texts::KindRowNotPositive},
-            });
+        for (int column = 1; column <= 2; ++column) {
+            if (!IsNumber(in_, tabulkaRady, column, i))
+                RefuseCell(out_, Texts::KindRowNotNumber, tabulkaRady, column, i);
+            if (!(RealOf(in_, tabulkaRady, column, i) > 0))
+                RefuseCell(out_, Texts::KindRowNotPositive, tabulkaRady, column, i);
+        }
     if (powerForm())
         layOutPowerForm(rows);
     else
@@ -232,7 +233,7 @@ void ParallelSeriesEngine::requireIntensityNumbers(long long rows)
 {
     forEachIntensityCell(rows, [this](const QString& table, int c, int r) {
         if (!IsNumber(in_, table, c, r))
-            Refuse(out_, Texts::IntensityNotNumber);
+            RefuseCell(out_, Texts::IntensityNotNumber, table, c, r);
     });
 }
 
@@ -242,7 +243,7 @@ void ParallelSeriesEngine::requireIntensitiesPositive(long long rows)
     forEachIntensityCell(rows, [this, power](const QString& table, int c, int r) {
         // In the form a^(u-b) only a must be positive.
         if ((!power || c == 1) && !(RealOf(in_, table, c, r) > 0))
-            Refuse(out_, Texts::IntensityNotPositive);
+            RefuseCell(out_, Texts::IntensityNotPositive, table, c, r);
     });
 }
 
@@ -388,7 +389,7 @@ void ParallelSeriesEngine::StredniDobaSystemu()
     const ParallelSeriesSystem system = CurrentSystem();
     TrapezoidIntegration::Node node{[&](double t, std::vector<double>& values) {
         for (int c = 1; c < U; ++c)
-            values[c] = RoundTo(system.Reliability(t, c), -4);
+            values[c] = RoundTo(system.Reliability(t, c, true), -4);
     }};
     node.keep = [&](const std::vector<double>& values) {
         std::copy(values.begin() + 1, values.begin() + U, state_.StateReliability.begin() + 1);
@@ -420,10 +421,10 @@ void ParallelSeriesEngine::SpolehlivostniFunkce(double t)
     for (int c = 1; c < U; ++c) {
         out_.setCell(Rn, 0, c + 1, FloatToStr(c));
         out_.setCell(Rn, 1, c + 1, system.Formula(c));
-        out_.setCell(Rn, 2, c + 1, FloatToStr(RoundTo(system.Reliability(t, c), -4)));
+        out_.setCell(Rn, 2, c + 1, FloatToStr(RoundTo(system.Reliability(t, c, true), -4)));
     }
     const int plotted = IntOf(in_, StavKresli);
-    plotCurve(1, kFineStep, [&](double x) { return RoundTo(system.Reliability(x, plotted), -4); });
+    plotCurve(1, kFineStep, [&](double x) { return RoundTo(system.Reliability(x, plotted, true), -4); });
 }
 
 void ParallelSeriesEngine::SpolFce(double t)
@@ -432,7 +433,7 @@ void ParallelSeriesEngine::SpolFce(double t)
     SizeArray(state_.StateReliability, U + 1);
     const ParallelSeriesSystem system = CurrentSystem();
     for (int c = 1; c < U; ++c)
-        state_.StateReliability[c] = RoundTo(system.Reliability(t, c), -4);
+        state_.StateReliability[c] = RoundTo(system.Reliability(t, c, true), -4);
 }
 
 // A refused critical state ends only the risk step; the chain goes on with the chart.
@@ -462,7 +463,9 @@ void ParallelSeriesEngine::Riziko()
     } else {
         out_.showMessage(Texts::CriticalTimeNotFound);
     }
-    plotCurve(3, kRiskStep, [&](double x) { return RoundTo(risk(x), -2); });
+    // The curve shows the risk rounded, so its products may end early; the search compares it whole.
+    plotCurve(3, kRiskStep,
+              [&](double x) { return RoundTo(ParallelSeriesFormulas::RiskAt(system, x, critical, true), -2); });
 }
 
 void ParallelSeriesEngine::writeRiskGrid(const ParallelSeriesSystem& system, int critical, double t)
@@ -470,7 +473,7 @@ void ParallelSeriesEngine::writeRiskGrid(const ParallelSeriesSystem& system, int
     out_.setCell(FunkceRizika, 0, 0, QStringLiteral("pro čas t"));
     out_.setCell(FunkceRizika, 0, 1, QStringLiteral("pro čas t= ") + in_.fieldText(cas));
     out_.setCell(FunkceRizika, 1, 0, QStringLiteral("1-") + system.Formula(critical));
-    out_.setCell(FunkceRizika, 1, 1, FloatToStr(RoundTo(ParallelSeriesFormulas::RiskAt(system, t, critical), -4)));
+    out_.setCell(FunkceRizika, 1, 1, FloatToStr(RoundTo(ParallelSeriesFormulas::RiskAt(system, t, critical, true), -4)));
 }
 
 void ParallelSeriesEngine::Kresli() { out_.showChart(); }

@@ -1,7 +1,11 @@
 #include "parallel_series/ParallelSeriesFormulas.h"
 
+#include "numbers/EarlyEnd.h"
 #include "numbers/NumberRules.h"
 #include "parallel_series/ParallelSeriesEngine.h"
+
+#include <algorithm>
+#include <cmath>
 
 ParallelSeriesSystem::ParallelSeriesSystem(const ParallelSeriesState& data, int kinds, int states, int subsystems,
                                            int elements)
@@ -18,11 +22,32 @@ ParallelSeriesSystem::ParallelSeriesSystem(const ParallelSeriesState& data, int 
             ++row;
             Row entry;
             entry.intensities = data.Intensities.at(row).data();
+            entry.states = static_cast<int>(data.Intensities.at(row).size());
             entry.fraction = data.ElementFractions.at(i).at(j);
             entry.elementCount = Store(static_cast<long double>(elements) * entry.fraction);
             rows_.push_back(entry);
         }
     }
+    // By state: the first kind from which every bracket is safe in the sense of EarlyEnd (each
+    // element factor in [0, 1], so the product in it and 1 minus that product too).
+    safeFrom_.assign(static_cast<size_t>(std::max(states_, 0) + 1), static_cast<int>(kinds_.size()));
+    for (int state = 0; state <= states_; ++state) {
+        int& first = safeFrom_[static_cast<size_t>(state)];
+        while (first > 1 && kindIsSafe(first - 1, state))
+            --first;
+    }
+}
+
+bool ParallelSeriesSystem::kindIsSafe(int i, int state) const
+{
+    const Kind& kind = kinds_[i];
+    if (!EarlyEnd::SafeExponent(kind.subsystemCount))
+        return false;
+    for (int row = kind.firstRow + 1; row <= kind.firstRow + kind.elementKinds; ++row)
+        if (state >= rows_[row].states || !EarlyEnd::SafeRate(rows_[row].intensities[state]) ||
+            !EarlyEnd::SafeExponent(rows_[row].elementCount))
+            return false;
+    return true;
 }
 
 double ParallelSeriesSystem::elementFraction(int kind, int elementKind) const
@@ -35,19 +60,29 @@ double ParallelSeriesSystem::elementCount(int kind, int elementKind) const
     return rows_[firstRow(kind) + elementKind].elementCount;
 }
 
-double ParallelSeriesSystem::Reliability(double t, int state) const
+double ParallelSeriesSystem::Reliability(double t, int state, bool shownRounded) const
 {
+    const size_t mayEndFrom = shownRounded && t >= 0 && EarlyEnd::Allowed() && state >= 0 && state <= states_
+                                  ? static_cast<size_t>(safeFrom_[static_cast<size_t>(state)])
+                                  : kinds_.size();
+    // A factor known to be 1 (EarlyEnd::kFactorIsOne) is skipped, unless the plain evaluation is asked for.
+    const long double one = EarlyEnd::Allowed() ? EarlyEnd::kFactorIsOne : HUGE_VALL;
     double reliability = 1.0;
     for (size_t i = 1; i < kinds_.size(); ++i) {
         const Kind& kind = kinds_[i];
         double product = 1.0;
         for (int row = kind.firstRow + 1; row <= kind.firstRow + kind.elementKinds; ++row) {
             const Row& entry = rows_[row];
-            const double base = Store(1.0L - Exp(-(static_cast<long double>(entry.intensities[state]) * t)));
+            const long double x = static_cast<long double>(entry.intensities[state]) * t;
+            if (x >= one)
+                continue;
+            const double base = Store(1.0L - Exp(-x));
             product = Store(product * Power(base, entry.elementCount));
         }
         const double base = Store(1.0L - product);
         reliability = Store(reliability * Power(base, kind.subsystemCount));
+        if (i + 1 >= mayEndFrom && std::fabs(reliability) <= EarlyEnd::kNegligible)
+            break;
     }
     return reliability;
 }
@@ -92,9 +127,9 @@ double PowerIntensity(double a, double b, int state)
     return Store(Power(a, Store(static_cast<long double>(state) - b)));
 }
 
-double RiskAt(const ParallelSeriesSystem& system, double tau, int state)
+double RiskAt(const ParallelSeriesSystem& system, double tau, int state, bool shownRounded)
 {
-    return Store(1.0L - system.Reliability(tau, state));
+    return Store(1.0L - system.Reliability(tau, state, shownRounded));
 }
 
 double SojournTime(double integral, double nextIntegral)

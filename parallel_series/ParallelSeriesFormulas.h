@@ -37,7 +37,10 @@ public:
 
     // R(t, c) = prod_i [1 - prod_j (1 - exp(-lambda_ij(c) t))^(n p_ij)]^(k q_i), every base,
     // power, product and exponent stored as a double in the order of the formula. Not rounded.
-    double Reliability(double t, int state) const;
+    // A caller that shows it only rounded to 4 decimals or fewer, itself or 1 minus it, passes
+    // shownRounded: the product may then end once its magnitude is negligible (EarlyEnd) and is
+    // exact only up to that rounding.
+    double Reliability(double t, int state, bool shownRounded = false) const;
 
     // Whether 1 - R(t, c) can only grow with the time: every intensity of the state and every
     // count n*p_ij and k*q_i not negative (a count the layout left negative, or NaN, may not).
@@ -48,6 +51,8 @@ public:
     QString Formula(int state) const;
 
 private:
+    bool kindIsSafe(int kind, int state) const;
+
     struct Kind {
         int elementKinds = 0;
         int firstRow = 0;
@@ -56,12 +61,15 @@ private:
     };
     struct Row {
         const double* intensities = nullptr;
+        int states = 0;  // how many intensities the row holds
         double fraction = 0;
         double elementCount = 0;
     };
 
     std::vector<Kind> kinds_;  // index 0 unused
     std::vector<Row> rows_;    // index 0 unused
+    // By state: the first kind from which every bracket is safe in the sense of EarlyEnd.
+    std::vector<int> safeFrom_;
     int states_;
     int subsystems_;
     int elements_;
@@ -77,7 +85,7 @@ double Fraction(int count, int whole);
 double PowerIntensity(double a, double b, int state);
 
 // The risk of state c at time tau: 1 - R(tau, c).
-double RiskAt(const ParallelSeriesSystem& system, double tau, int state);
+double RiskAt(const ParallelSeriesSystem& system, double tau, int state, bool shownRounded = false);
 
 // I(c) - I(c + 1): the time the system spends in state c, from the integrals of R over the
 // operation time.

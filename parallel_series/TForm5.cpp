@@ -7,25 +7,19 @@
 #include "toolkit/FormBuilder.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemFileMenu.h"
+#include "toolkit/WindowFrame.h"
 
 #include <QCheckBox>
-#include <QFont>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TForm5::TForm5(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(ParallelSeriesTexts::WindowTitle);
     createControls();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(inputLayout());
-    layout->addSpacing(16);
-    layout->addLayout(resultLayout(), 1);
+    arrange();
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -33,16 +27,11 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent)
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     AddSystemFileMenu(this, ParallelSeriesDescription());
-    CentreOnScreen(this);
 }
 
 void TForm5::createControls()
 {
     StaticText1 = MakeLabel(this, QStringLiteral("StaticText1"), ParallelSeriesTexts::Title);
-    QFont titleFont = StaticText1->font();
-    titleFont.setPointSize(titleFont.pointSize() + 6);
-    titleFont.setBold(true);
-    StaticText1->setFont(titleFont);
     StaticText2 = MakeLabel(this, QStringLiteral("StaticText2"), ParallelSeriesTexts::ParametersHeading);
     StaticText3 = MakeLabel(this, QStringLiteral("StaticText3"), ParallelSeriesTexts::PlotHeading);
 
@@ -87,67 +76,33 @@ void TForm5::createControls()
         hidden->hide();
 }
 
-namespace {
-
-// A caption with its field, side by side in two cells of a grid row.
-void addField(QGridLayout* grid, int row, int column, QLabel* caption, QLineEdit* field)
+void TForm5::arrange()
 {
-    grid->addWidget(caption, row, column);
-    grid->addWidget(field, row, column + 1);
-}
-
-}  // namespace
-
-QLayout* TForm5::inputLayout()
-{
-    auto* column = new QVBoxLayout();
-    column->addWidget(StaticText1, 0, Qt::AlignHCenter);
-    column->addWidget(StaticText2);
-
-    auto* fields = new QGridLayout();
-    addField(fields, 0, 0, MakeLabel(this, QStringLiteral("Label1"), ParallelSeriesTexts::SubsystemsLabel), PocetPodsystemu);
-    addField(fields, 0, 2, MakeLabel(this, QStringLiteral("Label2"), ParallelSeriesTexts::ElementsLabel),
-             PocetPrvkuVPodsystemu);
-    addField(fields, 1, 0, MakeLabel(this, QStringLiteral("Label3"), ParallelSeriesTexts::StatesLabel), u);
-    addField(fields, 1, 2, MakeLabel(this, QStringLiteral("Label6"), ParallelSeriesTexts::TimeLabel), cas);
-    addField(fields, 2, 0, MakeLabel(this, QStringLiteral("Label7"), ParallelSeriesTexts::CriticalLabel), KritStav);
-    addField(fields, 2, 2, MakeLabel(this, QStringLiteral("Label8"), ParallelSeriesTexts::RiskLabel), PovoleneRiziko);
-    addField(fields, 3, 0, MakeLabel(this, QStringLiteral("Label9"), ParallelSeriesTexts::OperationTimeLabel), DobaProvozu);
-    addField(fields, 3, 2, MakeLabel(this, QStringLiteral("Label10"), ParallelSeriesTexts::KindsLabel),
-             PocetDruhuPodsystemu);
-    column->addLayout(fields);
-
-    column->addWidget(MalaSerie);
-    column->addWidget(VelkaSerie);
-    column->addWidget(VolbaIntenzit);
-    column->addWidget(Button2, 0, Qt::AlignLeft);
-    column->addWidget(tabulkaRady);
-    auto* intensityButtons = new QHBoxLayout();
-    intensityButtons->addWidget(Button3);
-    intensityButtons->addWidget(Button4);
-    intensityButtons->addStretch();
-    column->addLayout(intensityButtons);
-    // The two intensity tables share one place: only one of them is shown at a time.
-    column->addWidget(TabIntenzity);
-    column->addWidget(Tab2Intenzity);
-    column->addStretch();
-
-    column->addWidget(StaticText3);
-    auto* plot = new QGridLayout();
-    addField(plot, 0, 0, MakeLabel(this, QStringLiteral("Label11"), ParallelSeriesTexts::RangeLabel), CasKresli);
-    addField(plot, 0, 2, MakeLabel(this, QStringLiteral("Label12"), ParallelSeriesTexts::PlotStateLabel), StavKresli);
-    column->addLayout(plot);
-    column->addWidget(Button5, 0, Qt::AlignLeft);
-    return column;
-}
-
-QLayout* TForm5::resultLayout()
-{
-    auto* column = new QVBoxLayout();
-    for (QWidget* result : std::initializer_list<QWidget*>{Label4, Rn, Label5, LimRn, Label15, MTab, Label17, MSTab,
-                                                           Label19, FunkceRizika, Label18, KritCas})
-        column->addWidget(result);
-    column->addStretch();
-    column->addWidget(Button1, 0, Qt::AlignRight);
-    return column;
+    namespace Texts = ParallelSeriesTexts;
+    const auto label = [this](const char* name, const QString& caption) {
+        return MakeLabel(this, QString::fromLatin1(name), caption);
+    };
+    WindowParts parts;
+    parts.title = StaticText1;
+    parts.parametersHeading = StaticText2;
+    parts.fields = {
+        {label("Label1", Texts::SubsystemsLabel), PocetPodsystemu},
+        {label("Label2", Texts::ElementsLabel), PocetPrvkuVPodsystemu},
+        {label("Label3", Texts::StatesLabel), u},
+        {label("Label6", Texts::TimeLabel), cas},
+        {label("Label7", Texts::CriticalLabel), KritStav},
+        {label("Label8", Texts::RiskLabel), PovoleneRiziko},
+        {label("Label9", Texts::OperationTimeLabel), DobaProvozu},
+        {label("Label10", Texts::KindsLabel), PocetDruhuPodsystemu},
+    };
+    parts.checkBoxes = {MalaSerie, VelkaSerie, VolbaIntenzit};
+    parts.tableGroups = {{{Button2}, {tabulkaRady}}, {{Button3, Button4}, {TabIntenzity, Tab2Intenzity}}};
+    parts.plotHeading = StaticText3;
+    parts.plotFields = {{label("Label11", Texts::RangeLabel), CasKresli},
+                        {label("Label12", Texts::PlotStateLabel), StavKresli}};
+    parts.compute = Button5;
+    parts.results = {{Label4, Rn},     {Label5, LimRn},         {Label15, MTab},
+                     {Label17, MSTab}, {Label19, FunkceRizika}, {Label18, KritCas}};
+    parts.back = Button1;
+    BuildSystemWindow(this, parts);
 }

@@ -13,7 +13,6 @@
 
 class QCheckBox;
 class QLabel;
-class QLayout;
 class QLineEdit;
 class QPushButton;
 class StringGrid;
@@ -87,8 +86,7 @@ public:
 
 private:
     void createControls();
-    QLayout* inputLayout();
-    QLayout* resultLayout();
+    void arrange();
 
     // Runs one engine operation over this window's widgets.
     void run(const std::function<void(ParallelSeriesEngine&)>& operation);

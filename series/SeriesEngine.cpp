@@ -129,7 +129,7 @@ void SeriesEngine::requireNumericCells(int kinds, int states)
     for (int kind = 1; kind <= kinds; ++kind)
         for (int column = 1; column <= lastColumn; ++column)
             if (!IsNumber(in_, grid, column, kind))
-                Refuse(out_, SeriesTexts::CellsNotNumbers);
+                RefuseCell(out_, SeriesTexts::CellsNotNumbers, grid, column, kind);
 }
 
 void SeriesEngine::requirePositiveIntensities(int kinds, int states)
@@ -137,12 +137,12 @@ void SeriesEngine::requirePositiveIntensities(int kinds, int states)
     for (int kind = 1; kind <= kinds; ++kind) {
         if (powerForm()) {
             if (!(RealOf(in_, tabulka, 2, kind) > 0))
-                Refuse(out_, SeriesTexts::IntensityNotPositive);
+                RefuseCell(out_, SeriesTexts::IntensityNotPositive, tabulka, 2, kind);
             continue;
         }
         for (int column = 1; column <= states; ++column)
             if (!(RealOf(in_, Tab2, column, kind) > 0))
-                Refuse(out_, SeriesTexts::IntensityNotPositive);
+                RefuseCell(out_, SeriesTexts::IntensityNotPositive, Tab2, column, kind);
     }
 }
 

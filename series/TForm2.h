@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class QCheckBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -85,12 +84,8 @@ public:
 private:
     void createInputs();
     void createResults();
-    QGridLayout* inputArea();
-    QGridLayout* plotArea();
-    QGridLayout* resultArea();
     void arrange();
 
-    void setTabOrder();
 
     // Runs one engine operation over this window's widgets.
     void run(void (SeriesEngine::*operation)());

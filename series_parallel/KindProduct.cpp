@@ -1,5 +1,6 @@
 #include "series_parallel/KindProduct.h"
 
+#include "numbers/EarlyEnd.h"
 #include "numbers/NumberRules.h"
 
 #include <cmath>
@@ -11,15 +12,31 @@ KindProduct::KindProduct(const RealMatrix& byKind, int kinds, int states, const 
     for (int i = 1; i <= kinds; ++i)
         for (int s = 1; s <= states; ++s)
             byState_[s][i] = byKind[i][s];
+    safeFrom_.assign(static_cast<size_t>(states + 1), kinds + 1);
+    for (int s = 1; s <= states; ++s) {
+        int& first = safeFrom_[static_cast<size_t>(s)];
+        while (first > 1 && EarlyEnd::SafeRate(byState_[s][first - 1]) && EarlyEnd::SafeExponent(exponents_[first - 1]))
+            --first;
+    }
 }
 
-double KindProduct::at(int state, double t) const
+double KindProduct::at(int state, double t, bool shownRounded) const
 {
     const RealArray& rates = byState_[state];
+    // From safeFrom_ on every factor lies in [0, 1] at t >= 0 and cannot fault (EarlyEnd).
+    const int mayEndFrom =
+        shownRounded && t >= 0 && EarlyEnd::Allowed() ? safeFrom_[static_cast<size_t>(state)] : kinds_ + 1;
+    // A factor known to be 1 (EarlyEnd::kFactorIsOne) is skipped, unless the plain evaluation is asked for.
+    const long double one = EarlyEnd::Allowed() ? EarlyEnd::kFactorIsOne : HUGE_VALL;
     double product = 1.0;
     for (int i = 1; i <= kinds_; ++i) {
-        const double base = Store(1.0L - Exp(-(static_cast<long double>(rates[i]) * t)));
+        const long double x = static_cast<long double>(rates[i]) * t;
+        if (x >= one)
+            continue;
+        const double base = Store(1.0L - Exp(-x));
         product = Store(product * Power(base, exponents_[i]));
+        if (i + 1 >= mayEndFrom && std::fabs(product) <= EarlyEnd::kNegligible)
+            break;
     }
     return product;
 }

@@ -13,8 +13,10 @@ public:
     // byKind[i][s] for i = 1 ... kinds and s = 1 ... states; exponents[i] for i = 1 ... kinds.
     KindProduct(const RealMatrix& byKind, int kinds, int states, const RealArray& exponents);
 
-    // The product for state s (1 ... states) at time t.
-    double at(int state, double t) const;
+    // The product for state s (1 ... states) at time t. A caller that shows it only rounded to
+    // 4 decimals or fewer, itself or 1 minus it, passes shownRounded: the product may then end
+    // once its magnitude is negligible (EarlyEnd) and is exact only up to that rounding.
+    double at(int state, double t, bool shownRounded = false) const;
 
     // Whether the product of state s never falls as the time grows (and, once it faults, faults
     // at every later time), so that the first time it reaches a level can be bisected for.
@@ -24,6 +26,8 @@ private:
     int kinds_;
     RealMatrix byState_;  // byState_[s][i]
     RealArray exponents_;
+    // By state: the first kind from which every factor is safe in the sense of EarlyEnd.
+    std::vector<int> safeFrom_;
 };
 
 // e_i = k·q_i as the product stores it, i = 1 ... kinds.

@@ -148,7 +148,7 @@ void SeriesParallelEngine::LayOutIntensities()
     for (int i = 1; i <= n; ++i)
         for (int column = 1; column <= 2; ++column)
             if (!IsNumber(in_, tabulkaRady, column, i) || RealOf(in_, tabulkaRady, column, i) <= 0)
-                Refuse(out_, SeriesParallelTexts::RowKindsWrong);
+                RefuseCell(out_, SeriesParallelTexts::RowKindsWrong, tabulkaRady, column, i);
     const long long pairs = pairRowCount();
     if (powerForm())
         layOutPowerForm(pairs);
@@ -234,7 +234,7 @@ void SeriesParallelEngine::requireIntensityNumbers()
     for (long long r = 1; r <= pairs; ++r)
         for (int c = 1; c <= lastColumn; ++c)
             if (!IsNumber(in_, table, c, int(r)))
-                Refuse(out_, SeriesParallelTexts::CellsNotNumbers);
+                RefuseCell(out_, SeriesParallelTexts::CellsNotNumbers, table, c, int(r));
 }
 
 void SeriesParallelEngine::requirePositiveIntensities()
@@ -246,7 +246,7 @@ void SeriesParallelEngine::requirePositiveIntensities()
     for (long long r = 1; r <= pairs; ++r)
         for (int c = 1; c <= lastColumn; ++c)
             if (!(RealOf(in_, table, c, int(r)) > 0))
-                Refuse(out_, SeriesParallelTexts::IntensityNotPositive);
+                RefuseCell(out_, SeriesParallelTexts::IntensityNotPositive, table, c, int(r));
 }
 
 void SeriesParallelEngine::runChain()
@@ -586,11 +586,13 @@ void SeriesParallelEngine::Riziko()
     SizeMatrix(state_.RowIntensities, std::max<long long>(state_.RowIntensities.size(), n + 1), U + 1);
     const KindProduct product = reliabilityProduct(state_.RowIntensities);
     auto risk = [&](double tau) { return product.at(critical, tau); };
+    // What is shown of the risk, rounded, may end the product early; the search compares it whole.
+    auto shownRisk = [&](double tau, int decimals) { return RoundTo(product.at(critical, tau, true), -decimals); };
 
     out_.setCell(FunkceRizika, 0, 0, QStringLiteral("pro čas t"));
     out_.setCell(FunkceRizika, 0, 1, QStringLiteral("pro čas t= ") + in_.fieldText(cas));
     out_.setCell(FunkceRizika, 1, 0, Formulas::RiskText(state_.RowIntensities, state_.RowFractions, k, n, critical));
-    out_.setCell(FunkceRizika, 1, 1, FloatToStr(RoundTo(risk(t), -4)));
+    out_.setCell(FunkceRizika, 1, 1, FloatToStr(shownRisk(t, 4)));
 
     const double permittedRisk = Store(RealOf(in_, PovoleneRiziko));
     const auto monotone =
@@ -603,7 +605,7 @@ void SeriesParallelEngine::Riziko()
         out_.showMessage(SeriesParallelTexts::CriticalTimeNotFound);
     }
 
-    plotCurve(3, kRiskPlotStep, plotRange(), [&](double x) { return RoundTo(risk(x), -2); });
+    plotCurve(3, kRiskPlotStep, plotRange(), [&](double x) { return shownRisk(x, 2); });
 }
 
 void SeriesParallelEngine::Kresli() { out_.showChart(); }

@@ -47,7 +47,7 @@ QString LimitText(const RealMatrix& ratios, const RealArray& rowFractions, int r
            factorsText(ratios, rowFractions, rows, kinds, state, QStringLiteral("(1-exp(-"), QStringLiteral("*t))^"));
 }
 
-double ReliabilityAt(const KindProduct& product, int state, double t) { return RoundTo(1.0L - product.at(state, t), -4); }
+double ReliabilityAt(const KindProduct& product, int state, double t) { return RoundTo(1.0L - product.at(state, t, true), -4); }
 
 int ReferenceKind(const RealMatrix& meanIntensities, int kinds)
 {

@@ -5,27 +5,22 @@
 #include "toolkit/FormBuilder.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemFileMenu.h"
+#include "toolkit/WindowFrame.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace Names = SeriesParallelNames;
 namespace Texts = SeriesParallelTexts;
 
 namespace {
 
-// A grid of the window: none has fixed columns, row 0 is the header. Kept low, it scrolls.
+// A grid of the window: none has fixed columns, row 0 is the header; all start hidden.
 StringGrid* grid(QWidget* parent, const QString& name, int columns, int rows, bool editable)
 {
     auto* table = new StringGrid(parent, name, columns, rows, 0, editable);
-    table->setMinimumHeight(90);
-    table->setMaximumHeight(170);
-    table->setMinimumWidth(380);
     table->hide();
     return table;
 }
@@ -38,10 +33,8 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent)
     setWindowTitle(Texts::Title);
     buildControls();
     layOutControls();
-    setTabOrder();
     connectButtons();
     AddSystemFileMenu(this, SeriesParallelDescription());
-    CentreOnScreen(this);
 }
 
 void TForm4::buildControls()
@@ -76,10 +69,8 @@ void TForm4::buildControls()
     MTab = grid(this, Names::MTab, 2, 2, true);
     Label17 = MakeLabel(this, Names::Label17, Texts::SystemTimesHeading);
     MSTab = grid(this, Names::MSTab, 2, 2, false);
-    MSTab->setMinimumHeight(60);
     Label19 = MakeLabel(this, Names::Label19, Texts::RiskHeading);
     FunkceRizika = grid(this, Names::FunkceRizika, 2, 2, false);
-    FunkceRizika->setMinimumHeight(60);
     Label18 = MakeLabel(this, Names::Label18, Texts::CriticalTimeHeading);
     KritCas = MakeEdit(this, Names::KritCas);
     for (QWidget* hidden : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5),
@@ -91,76 +82,28 @@ void TForm4::buildControls()
 
 void TForm4::layOutControls()
 {
-    auto* fields = new QGridLayout();
-    const struct {
-        const char* name;
-        const QString& caption;
-        QLineEdit* edit;
-    } pairs[] = {
-        {"Label3", Texts::RowsLabel, PocetRad},          {"Label6", Texts::ElementsLabel, PocetPrvkuVRade},
-        {"Label7", Texts::StatesLabel, u},               {"Label8", Texts::TimeLabel, cas},
-        {"Label9", Texts::CriticalLabel, KritStav},      {"Label10", Texts::RiskLabel, PovoleneRiziko},
-        {"Label11", Texts::OperationLabel, DobaProvozu}, {"Label12", Texts::KindsLabel, PocetDruhuRad},
+    const auto label = [this](const char* name, const QString& caption) {
+        return MakeLabel(this, QString::fromLatin1(name), caption);
     };
-    for (int p = 0; p < 8; ++p) {
-        const int row = p / 2, column = (p % 2) * 2;
-        fields->addWidget(MakeLabel(this, QString::fromLatin1(pairs[p].name), pairs[p].caption), row, column);
-        fields->addWidget(pairs[p].edit, row, column + 1);
-    }
-
-    auto* intensityButtons = new QHBoxLayout();
-    intensityButtons->addWidget(Button3);
-    intensityButtons->addWidget(Button4);
-
-    auto* plotFields = new QGridLayout();
-    plotFields->addWidget(MakeLabel(this, QStringLiteral("Label14"), Texts::RangeLabel), 0, 0);
-    plotFields->addWidget(CasKresli, 0, 1);
-    plotFields->addWidget(MakeLabel(this, QStringLiteral("Label16"), Texts::PlotStateLabel), 1, 0);
-    plotFields->addWidget(StavKresli, 1, 1);
-
-    auto* inputs = new QVBoxLayout();
-    inputs->addWidget(MakeHeading(this, QStringLiteral("Label1"), Texts::Title));
-    inputs->addWidget(MakeHeading(this, QStringLiteral("Label2"), Texts::ParametersHeading));
-    inputs->addLayout(fields);
-    inputs->addWidget(MalaSerie);
-    inputs->addWidget(VelkaSerie);
-    inputs->addWidget(VolbaIntenzit);
-    inputs->addWidget(Button2);
-    inputs->addWidget(tabulkaRady);
-    inputs->addLayout(intensityButtons);
-    // The two intensity tables share one place: only one of them is ever shown.
-    inputs->addWidget(TabIntenzity);
-    inputs->addWidget(Tab2Intenzity);
-    inputs->addStretch(1);
-    inputs->addWidget(MakeHeading(this, QStringLiteral("Label13"), Texts::PlotHeading));
-    inputs->addLayout(plotFields);
-    inputs->addWidget(Button5);
-
-    for (StringGrid* result : {Rn, LimRn, MTab, MSTab, FunkceRizika})
-        result->setMinimumWidth(520);
-    auto* results = new QVBoxLayout();
-    for (QWidget* result : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Rn), static_cast<QWidget*>(Label5),
-                            static_cast<QWidget*>(LimRn), static_cast<QWidget*>(Label15),
-                            static_cast<QWidget*>(MTab), static_cast<QWidget*>(Label17),
-                            static_cast<QWidget*>(MSTab), static_cast<QWidget*>(Label19),
-                            static_cast<QWidget*>(FunkceRizika), static_cast<QWidget*>(Label18),
-                            static_cast<QWidget*>(KritCas)})
-        results->addWidget(result);
-    results->addStretch(1);
-    results->addWidget(Button1, 0, Qt::AlignRight);
-
-    auto* window = new QHBoxLayout(this);
-    window->addLayout(inputs);
-    window->addLayout(results, 1);
-}
-
-// The Tab key walks the controls in the order they were made: the inputs as they are filled in,
-// "Zpět", then the results.
-void TForm4::setTabOrder()
-{
-    SetTabOrder({PocetRad, PocetPrvkuVRade, u, cas, KritStav, PovoleneRiziko, DobaProvozu, PocetDruhuRad, MalaSerie,
-                 VelkaSerie, VolbaIntenzit, Button2, tabulkaRady, Button3, Button4, TabIntenzity, Tab2Intenzity,
-                 CasKresli, StavKresli, Button5, Button1, Rn, LimRn, MTab, MSTab, FunkceRizika, KritCas});
+    WindowParts parts;
+    parts.title = label("Label1", Texts::Title);
+    parts.parametersHeading = label("Label2", Texts::ParametersHeading);
+    parts.fields = {
+        {label("Label3", Texts::RowsLabel), PocetRad},          {label("Label6", Texts::ElementsLabel), PocetPrvkuVRade},
+        {label("Label7", Texts::StatesLabel), u},               {label("Label8", Texts::TimeLabel), cas},
+        {label("Label9", Texts::CriticalLabel), KritStav},      {label("Label10", Texts::RiskLabel), PovoleneRiziko},
+        {label("Label11", Texts::OperationLabel), DobaProvozu}, {label("Label12", Texts::KindsLabel), PocetDruhuRad},
+    };
+    parts.checkBoxes = {MalaSerie, VelkaSerie, VolbaIntenzit};
+    parts.tableGroups = {{{Button2}, {tabulkaRady}}, {{Button3, Button4}, {TabIntenzity, Tab2Intenzity}}};
+    parts.plotHeading = label("Label13", Texts::PlotHeading);
+    parts.plotFields = {{label("Label14", Texts::RangeLabel), CasKresli},
+                        {label("Label16", Texts::PlotStateLabel), StavKresli}};
+    parts.compute = Button5;
+    parts.results = {{Label4, Rn},     {Label5, LimRn},         {Label15, MTab},
+                     {Label17, MSTab}, {Label19, FunkceRizika}, {Label18, KritCas}};
+    parts.back = Button1;
+    BuildSystemWindow(this, parts);
 }
 
 void TForm4::connectButtons()

@@ -87,7 +87,6 @@ private:
     void buildControls();
     void layOutControls();
     void connectButtons();
-    void setTabOrder();
 
     // Runs one engine operation over this window's widgets.
     void run(void (SeriesParallelEngine::*operation)());

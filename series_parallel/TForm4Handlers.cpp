@@ -41,11 +41,8 @@ public:
 private:
     static void fitColumns(StringGrid* table)
     {
-        if (!table)
-            return;
-        table->resizeColumnsToContents();
-        for (int c = 0; c < table->colCount(); ++c)
-            table->setColumnWidth(c, std::clamp(table->columnWidth(c), 70, 420));
+        if (table)
+            table->fitColumnsToContents(70, 420);
     }
 
     QWidget* window_;

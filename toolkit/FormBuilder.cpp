@@ -1,7 +1,5 @@
 #include "toolkit/FormBuilder.h"
 
-#include "toolkit/StringGrid.h"
-
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -47,40 +45,4 @@ void CentreOnScreen(QWidget* window)
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
-}
-
-void SetTabOrder(std::initializer_list<QWidget*> controls)
-{
-    QWidget* previous = nullptr;
-    for (QWidget* control : controls) {
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
-}
-
-QLabel* MakeHeading(QWidget* parent, const QString& name, const QString& text)
-{
-    QLabel* label = MakeLabel(parent, name, text);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-void HideInPlace(QWidget* widget)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-    widget->hide();
-}
-
-StringGrid* MakeResultGrid(QWidget* parent, const QString& name, int columns, int rows, int width, int height,
-                           int fixedColumns, bool editable)
-{
-    auto* grid = new StringGrid(parent, name, columns, rows, fixedColumns, editable);
-    grid->setFixedSize(width, height);
-    HideInPlace(grid);
-    return grid;
 }

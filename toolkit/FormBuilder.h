@@ -3,32 +3,16 @@
 // so the window's members and what a tester finds by name are the same thing.
 #include <QString>
 
-#include <initializer_list>
-
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-class StringGrid;
 
 QLineEdit* MakeEdit(QWidget* parent, const QString& name);
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption);
-
-// A caption in bold, heading a group of fields or a result.
-QLabel* MakeHeading(QWidget* parent, const QString& name, const QString& text);
-
-// Hidden controls keep their place, so the window does not change its shape when results appear.
-void HideInPlace(QWidget* widget);
-
-// A grid of a fixed size on screen, hidden in place until a step shows it.
-StringGrid* MakeResultGrid(QWidget* parent, const QString& name, int columns, int rows, int width, int height,
-                           int fixedColumns = 0, bool editable = false);
-
-// Orders the Tab key's walk through a window's controls as they are listed.
-void SetTabOrder(std::initializer_list<QWidget*> controls);
 
 // Sizes the window to its contents and puts it in the middle of the screen.
 void CentreOnScreen(QWidget* window);

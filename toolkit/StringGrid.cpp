@@ -11,13 +11,16 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QResizeEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int rows, int fixedColumns, bool editable)
     : QTableView(parent), model_(new StringGridModel(columns, rows, this))
@@ -30,7 +33,11 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
-    verticalHeader()->setDefaultSectionSize(24);
+    // A grid wider than its columns gives the rest to its last column rather than leaving a blank.
+    horizontalHeader()->setStretchLastSection(true);
+    // Rows as high as the font needs, so a larger font or scale never cuts a line.
+    verticalHeader()->setDefaultSectionSize(std::max(24, fontMetrics().height() + 8));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Typing, F2 or a double click edits a cell; moving between cells with the arrows does not,
     // so the keyboard can walk the grid.
     const EditTriggers typing = QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -64,7 +71,138 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
             });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { columnResized(column, width); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &StringGrid::shapeChanged);
+    connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::shapeChanged);
     columnsChanged(0, columns - 1);
+    shapeChanged();
+    if (fixedColumns > 0 || editable)
+        keepLabelsInSight();
+}
+
+void StringGrid::keepLabelsInSight()
+{
+    labels_ = new QTableView(this);
+    labels_->setModel(model_);
+    labels_->setSelectionModel(selectionModel());
+    labels_->setFocusPolicy(Qt::NoFocus);
+    labels_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    labels_->setSelectionMode(selectionMode());
+    labels_->horizontalHeader()->hide();
+    labels_->verticalHeader()->hide();
+    labels_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    labels_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    labels_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    labels_->setFrameShape(QFrame::NoFrame);
+    labels_->viewport()->installEventFilter(this);
+    // Cells slide under the label column pixel by pixel rather than a whole column at a time.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    const auto hideDataColumns = [this] {
+        for (int column = 1; column < model_->columns(); ++column)
+            labels_->setColumnHidden(column, true);
+        labels_->setColumnWidth(0, columnWidth(0));
+    };
+    hideDataColumns();
+    connect(model_, &QAbstractItemModel::modelReset, labels_, hideDataColumns);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, labels_, [this](int column, int, int width) {
+        if (column == 0) {
+            labels_->setColumnWidth(0, width);
+            placeLabelColumn();
+        }
+    });
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, labels_->verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(labels_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
+    placeLabelColumn();
+}
+
+// A cell the keyboard or a check goes to is brought out from under the label column.
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    if (!labels_ || !index.isValid() || index.column() == 0)
+        return;
+    const int covered = labels_->geometry().right() + 1 - viewport()->geometry().left();
+    const int left = visualRect(index).left();
+    if (left < covered)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (covered - left));
+}
+
+// Over the viewport's first column, as high as the viewport, so no scroll bar is covered.
+void StringGrid::placeLabelColumn()
+{
+    if (!labels_)
+        return;
+    const QRect area = viewport()->geometry();
+    labels_->setGeometry(area.x(), area.y(), std::min(columnWidth(0), area.width()), area.height());
+    labels_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+// ---- size on screen ------------------------------------------------------------------------
+
+int StringGrid::rowsHeight(int rows) const
+{
+    int height = 0;
+    for (int row = 0; row < std::min(rows, model_->rows()); ++row)
+        height += rowHeight(row);
+    return height;
+}
+
+int StringGrid::columnsWidth() const
+{
+    int width = 0;
+    for (int column = 0; column < model_->columns(); ++column)
+        width += column < int(fittedWidths_.size()) && fittedWidths_[size_t(column)] > 0 ? fittedWidths_[size_t(column)]
+                                                                                         : narrowestColumn(column);
+    return width;
+}
+
+QSize StringGrid::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // Wide tables ask for the room of a few wide columns and scroll the rest.
+    const int widest = 3 * widestColumn();
+    const int columns = columnsWidth();
+    const bool scrollsDown = model_->rows() > kRowsShownWhole;
+    const int width = std::min(columns, widest) + frame + (scrollsDown ? scrollBar : 0);
+    const int height = rowsHeight(kRowsShownWhole) + frame + (scrollsAcross_ ? scrollBar : 0);
+    return {width, height};
+}
+
+// A grid may be narrowed to two columns and scroll across, but it keeps the height of its rows up
+// to a dozen: when the window is too small for that, the window's content scrolls instead.
+QSize StringGrid::minimumSizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return {2 * kDefaultColumnWidth + frame + scrollBar, sizeHint().height()};
+}
+
+// Rows or widths changed: the layout asks again, and the grid stops at its last row (with room for
+// a horizontal scroll bar when its columns are wider than it) so extra height goes to the window,
+// not to empty grid.
+void StringGrid::shapeChanged()
+{
+    const int frame = 2 * frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    scrollsAcross_ = scrollsAcross();
+    const int full = rowsHeight(model_->rows()) + frame + (scrollsAcross_ ? scrollBar : 0);
+    setMaximumHeight(std::max(full, minimumSizeHint().height()));
+    updateGeometry();
+}
+
+bool StringGrid::scrollsAcross() const
+{
+    const int frame = 2 * frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return columnsWidth() + frame > width() - (model_->rows() > kRowsShownWhole ? scrollBar : 0);
+}
+
+void StringGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    placeLabelColumn();
+    if (scrollsAcross() != scrollsAcross_)
+        shapeChanged();
 }
 
 // ---- typing ------------------------------------------------------------------------------
@@ -217,16 +355,17 @@ int StringGrid::cellPadding() const
     return 2 * margin + (showGrid() ? 1 : 0);
 }
 
-int StringGrid::textWidth(const QString& text) const { return fontMetrics().horizontalAdvance(text) + cellPadding(); }
-
 namespace {
+
+constexpr int kSpreadColumns = 4;
 
 // Numbers make up nearly all the cells of a large table. Their characters are measured once and
 // added up, which is many times quicker than laying out each text and gives the same width, as
-// fonts do not kern digits; any other text is laid out whole.
+// fonts do not kern digits; any other text is laid out whole. Widths are kept in fractions of a
+// pixel and rounded up at the end, as the cell's painter cuts a text that is wider by a fraction.
 class TextMeasure {
 public:
-    explicit TextMeasure(const QFontMetrics& metrics) : metrics_(metrics)
+    explicit TextMeasure(const QFontMetricsF& metrics) : metrics_(metrics)
     {
         for (const char character : QByteArrayLiteral("0123456789,.-+eE "))
             if (character)
@@ -235,22 +374,28 @@ public:
 
     int width(const QString& text) const
     {
-        int sum = 0;
+        qreal sum = 0;
         for (const QChar character : text) {
             const ushort code = character.unicode();
             if (code >= 128 || advances_[code] == 0)
-                return metrics_.horizontalAdvance(text);
+                return int(std::ceil(metrics_.horizontalAdvance(text)));
             sum += advances_[code];
         }
-        return sum;
+        return int(std::ceil(sum));
     }
 
 private:
-    const QFontMetrics& metrics_;
-    std::array<int, 128> advances_{};
+    const QFontMetricsF& metrics_;
+    std::array<qreal, 128> advances_{};
 };
 
 }  // namespace
+
+int StringGrid::textWidth(const QString& text) const
+{
+    const QFontMetricsF metrics(font());
+    return TextMeasure(metrics).width(text) + cellPadding();
+}
 
 int StringGrid::narrowestColumn(int column) const
 {
@@ -260,7 +405,8 @@ int StringGrid::narrowestColumn(int column) const
 
 void StringGrid::columnResized(int column, int width)
 {
-    if (fitting_ || column < 0)
+    // The stretched last column says nothing of the width its texts need.
+    if (fitting_ || column < 0 || column == model_->columns() - 1)
         return;
     if (column >= int(givenWidths_.size()))
         givenWidths_.resize(size_t(column) + 1, 0);
@@ -278,7 +424,9 @@ void StringGrid::columnsChanged(int first, int last)
         unfitted_.assign(size_t(std::max(0, model_->columns())), true);
     for (int column = std::max(0, first); column <= last && column < int(unfitted_.size()); ++column)
         unfitted_[size_t(column)] = true;
-    fitTimer_.start();
+    // Started once per batch: restarting a zero timer at every cell would only re-register it.
+    if (!fitTimer_.isActive())
+        fitTimer_.start();
 }
 
 void StringGrid::fitColumns()
@@ -291,22 +439,98 @@ void StringGrid::fitColumns()
         return;
     const int cap = widestColumn();
     const int padding = cellPadding();
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetricsF metrics(font());
     const TextMeasure measure(metrics);
     std::vector<int> widths(static_cast<size_t>(columns));
     for (int column = 0; column < columns; ++column)
         widths[size_t(column)] = narrowestColumn(column);
+    std::vector<int> needs = widths;
     model_->forEachShownText([&](int column, int, const QString& text) {
-        int& width = widths[size_t(column)];
-        if (unfitted_[size_t(column)] && width < cap)
-            width = std::max(width, std::min(cap, measure.width(text) + padding));
+        if (!unfitted_[size_t(column)])
+            return;
+        int& need = needs[size_t(column)];
+        // Spare room widens a cut column up to a few times the cap; past that nothing more is
+        // measured, which keeps a table of long formulas quick.
+        if (need < kSpreadColumns * cap)
+            need = std::max(need, std::min(kSpreadColumns * cap, measure.width(text) + padding));
     });
+    fittedWidths_.resize(size_t(columns), 0);
+    neededWidths_.resize(size_t(columns), 0);
+    for (int column = 0; column < columns; ++column) {
+        widths[size_t(column)] = std::max(widths[size_t(column)], std::min(cap, needs[size_t(column)]));
+        if (unfitted_[size_t(column)] || fittedWidths_[size_t(column)] == 0) {
+            fittedWidths_[size_t(column)] = widths[size_t(column)];
+            neededWidths_[size_t(column)] = needs[size_t(column)];
+        }
+    }
     fitting_ = true;
     for (int column = 0; column < columns; ++column)
         if (unfitted_[size_t(column)] && columnWidth(column) != widths[size_t(column)])
             setColumnWidth(column, widths[size_t(column)]);
     fitting_ = false;
     std::fill(unfitted_.begin(), unfitted_.end(), false);
+    spreadSpareWidth();
+    shapeChanged();
+    emit refitted();
+}
+
+// Room the grid has beyond its fitted columns goes first to the columns that cut their texts, as
+// far as their widest text; the last column takes the rest.
+void StringGrid::spreadSpareWidth()
+{
+    const int columns = model_->columns();
+    if (columns < 2 || int(fittedWidths_.size()) < columns || int(neededWidths_.size()) < columns)
+        return;
+    int spare = viewport()->width();
+    for (int column = 0; column < columns; ++column)
+        spare -= fittedWidths_[size_t(column)];
+    fitting_ = true;
+    for (int column = 0; column + 1 < columns; ++column) {
+        const int fitted = fittedWidths_[size_t(column)];
+        const int extra = std::clamp(neededWidths_[size_t(column)] - fitted, 0, std::max(0, spare));
+        spare -= extra;
+        if (columnWidth(column) != fitted + extra)
+            setColumnWidth(column, fitted + extra);
+    }
+    fitting_ = false;
+}
+
+// resizeColumnsToContents() gives a column the widest of its cells' hints (plus the grid line),
+// of its header section's hint and of the header's least section size. A column with a cell whose
+// hint reaches `widest` ends at `widest` whatever its other cells are, so a column of long
+// formulas is measured by its longest text alone: sizeHintForColumn measures every row of a grid
+// that has no more rows than its precision, so that cell is among those it measures.
+void StringGrid::fitColumnsToContents(int narrowest, int widest)
+{
+    QHeaderView* header = horizontalHeader();
+    const QHeaderView* rows = verticalHeader();
+    const bool everyRowMeasured = rows->resizeContentsPrecision() < 0 || rowCount() <= rows->resizeContentsPrecision();
+    for (int c = 0; c < colCount(); ++c) {
+        if (header->isSectionHidden(c)) {
+            setColumnWidth(c, std::clamp(columnWidth(c), narrowest, widest));
+            continue;
+        }
+        int longest = -1;
+        for (int r = 0; r < rowCount(); ++r)
+            if (!rows->isSectionHidden(r) && (longest < 0 || cell(c, r).size() > cell(c, longest).size()))
+                longest = r;
+        if (everyRowMeasured && longest >= 0 && header->maximumSectionSize() >= widest &&
+            cellWidthHint(c, longest) + (showGrid() ? 1 : 0) >= widest) {
+            setColumnWidth(c, widest);
+            continue;
+        }
+        const int contents = std::max(sizeHintForColumn(c), header->sectionSizeHint(c));
+        const int fitted = std::clamp(contents, header->minimumSectionSize(), header->maximumSectionSize());
+        setColumnWidth(c, std::clamp(fitted, narrowest, widest));
+    }
+}
+
+int StringGrid::cellWidthHint(int column, int row) const
+{
+    const QModelIndex index = model_->index(row, column);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width();
 }
 
 QString StringGrid::cutText(const QModelIndex& index) const
@@ -321,16 +545,37 @@ QString StringGrid::cutText(const QModelIndex& index) const
 
 bool StringGrid::viewportEvent(QEvent* event)
 {
+    if (event->type() == QEvent::Resize) {
+        spreadSpareWidth();
+        placeLabelColumn();
+    }
     if (event->type() != QEvent::ToolTip)
         return QTableView::viewportEvent(event);
-    auto* help = static_cast<QHelpEvent*>(event);
-    const QModelIndex at = indexAt(help->pos());
+    return showToolTip(static_cast<QHelpEvent*>(event), this);
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (labels_ && watched == labels_->viewport()) {
+        if (event->type() == QEvent::ToolTip)
+            return showToolTip(static_cast<QHelpEvent*>(event), labels_);
+        if (event->type() == QEvent::ContextMenu) {  // the grid's own menu, over its labels too
+            contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+bool StringGrid::showToolTip(QHelpEvent* help, QAbstractItemView* view)
+{
+    const QModelIndex at = view->indexAt(help->pos());
     const QString text = cutText(at);
     if (text.isEmpty()) {
         QToolTip::hideText();
-        event->ignore();
+        help->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(at));
+        QToolTip::showText(help->globalPos(), text, view->viewport(), view->visualRect(at));
     }
     return true;
 }

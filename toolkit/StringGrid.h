@@ -4,12 +4,16 @@
 #include <QTableView>
 #include <QTimer>
 
+class QHelpEvent;
 class QMenu;
 
 #include <vector>
 
 // A grid of texts addressed (column, row). Row 0 (and column 0, where the grid has a fixed
 // column) is drawn as fixed cells; Qt's own header sections stay hidden.
+//
+// In a grid whose column 0 holds labels (an editable grid, or one with a fixed column) that column
+// stays in place when the grid scrolls across, as a spreadsheet's frozen column does.
 //
 // An editable grid types like a spreadsheet: Tab and Shift+Tab walk the typed cells row after
 // row and leave the grid past either end, Enter commits and moves down, Escape drops the edit,
@@ -47,8 +51,18 @@ public:
     int widestColumn() const;
     // A column is never narrower than the grid's default width or the width the window gave it.
     int narrowestColumn(int column) const;
+    // Each column as resizeColumnsToContents() fits it, then kept within [narrowest, widest].
+    void fitColumnsToContents(int narrowest, int widest);
     // The whole text of a cell its column cuts, or nothing when it shows whole.
     QString cutText(const QModelIndex& index) const;
+
+    // A grid asks for, and keeps, the room of all its rows up to a dozen, then scrolls; it never
+    // grows past its last row. Spare width goes to the columns that cut their texts.
+    static constexpr int kRowsShownWhole = 12;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // A cell the keyboard or a check goes to is brought out from under the label column too.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
     // The selected cells as they are shown, and the whole grid, as the clipboard gets them.
     QString selectedText() const;
@@ -68,6 +82,8 @@ public:
 
 signals:
     void cellsPasted(int count);
+    // New texts or a new size have been fitted: the grid may ask for other room now.
+    void refitted();
 
 protected:
     // The keyboard enters a grid at its first data cell (Shift+Tab at its last), as the fixed and
@@ -79,12 +95,16 @@ protected:
     void keyboardSearch(const QString& search) override;
     bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected slots:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     bool typingGrid() const { return model_->editable(); }
+    // The width the delegate asks for a cell, as sizeHintForColumn measures each cell.
+    int cellWidthHint(int column, int row) const;
     QModelIndex firstTypedCell() const;
     QModelIndex lastTypedCell() const;
     QModelIndex neighbourTypedCell(const QModelIndex& from, bool forward) const;
@@ -97,11 +117,23 @@ private:
     int textWidth(const QString& text) const;
     void columnsChanged(int first, int last);
     void columnResized(int column, int width);
+    int rowsHeight(int rows) const;
+    int columnsWidth() const;
+    void shapeChanged();
+    void keepLabelsInSight();
+    void placeLabelColumn();
+    bool showToolTip(QHelpEvent* help, QAbstractItemView* view);
+    bool scrollsAcross() const;
+    void spreadSpareWidth();
 
     StringGridModel* model_;
+    QTableView* labels_ = nullptr;  // column 0 drawn over the grid, so it stays when the grid scrolls across
     QTimer fitTimer_;
     std::vector<bool> unfitted_;  // columns whose texts changed since the last fit
     std::vector<int> givenWidths_;  // widths the window set itself, by column; 0 where none
+    std::vector<int> fittedWidths_;  // what each column needs up to the cap, before the last one stretches
+    std::vector<int> neededWidths_;  // what each column needs to show its widest text whole
+    bool scrollsAcross_ = false;  // the columns are wider than the grid: room for a scroll bar below
     bool fitting_ = false;
     bool fitWaits_ = false;  // for the end of the running handler
     QString pasteReport_;

@@ -8,6 +8,7 @@
 StringGridModel::StringGridModel(int columns, int rows, QObject* parent)
     : QAbstractTableModel(parent), columns_(columns), rows_(rows)
 {
+    shown_.resize(size_t(std::max(columns_, 0)) * size_t(std::max(rows_, 0)));
 }
 
 int StringGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
@@ -54,14 +55,21 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const
     return result;
 }
 
-QString StringGridModel::cell(int column, int row) const { return cells_.value(key(column, row)); }
+QString StringGridModel::cell(int column, int row) const
+{
+    if (inside(column, row))
+        return shown_[at(column, row)];
+    return kept_.value(key(column, row));
+}
 
 void StringGridModel::setCell(int column, int row, const QString& text)
 {
-    if (text.isEmpty())
-        cells_.remove(key(column, row));
+    if (inside(column, row))
+        shown_[at(column, row)] = text.isEmpty() ? QString() : text;
+    else if (text.isEmpty())
+        kept_.remove(key(column, row));
     else
-        cells_.insert(key(column, row), text);
+        kept_.insert(key(column, row), text);
     if (row >= rows_ || column >= columns_)
         return;
     if (batchDepth_ > 0) {
@@ -76,8 +84,8 @@ void StringGridModel::setCell(int column, int row, const QString& text)
         }
         return;
     }
-    const QModelIndex at = index(row, column);
-    emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+    const QModelIndex changed = index(row, column);
+    emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
 }
 
 void StringGridModel::beginBatch()
@@ -100,12 +108,15 @@ void StringGridModel::endBatch()
 
 void StringGridModel::clearCells(long long lastColumn, long long lastRow)
 {
-    // Only cells that hold text are visited, so the counts may be as large as typed.
-    for (auto cell = cells_.begin(); cell != cells_.end();) {
+    for (int row = 1; row < rows_ && row <= lastRow; ++row)
+        for (int column = 1; column < columns_ && column <= lastColumn; ++column)
+            shown_[at(column, row)].clear();
+    // Only kept cells that hold text are visited, so the counts may be as large as typed.
+    for (auto cell = kept_.begin(); cell != kept_.end();) {
         const long long column = qint32(cell.key() >> 32);
         const long long row = qint32(cell.key() & 0xffffffffu);
         if (column >= 1 && column <= lastColumn && row >= 1 && row <= lastRow)
-            cell = cells_.erase(cell);
+            cell = kept_.erase(cell);
         else
             ++cell;
     }
@@ -118,6 +129,31 @@ void StringGridModel::setSize(int columns, int rows)
     if (columns == columns_ && rows == rows_)
         return;
     beginResetModel();
+    std::vector<QString> shown(size_t(std::max(columns, 0)) * size_t(std::max(rows, 0)));
+    auto fits = [&](long long column, long long row) {
+        return column >= 0 && column < columns && row >= 0 && row < rows;
+    };
+    for (auto cell = kept_.begin(); cell != kept_.end();) {
+        const int column = qint32(cell.key() >> 32);
+        const int row = qint32(cell.key() & 0xffffffffu);
+        if (fits(column, row)) {
+            shown[size_t(row) * size_t(columns) + size_t(column)] = std::move(cell.value());
+            cell = kept_.erase(cell);
+        } else {
+            ++cell;
+        }
+    }
+    for (int row = 0; row < rows_; ++row)
+        for (int column = 0; column < columns_; ++column) {
+            QString& text = shown_[at(column, row)];
+            if (text.isEmpty())
+                continue;
+            if (fits(column, row))
+                shown[size_t(row) * size_t(columns) + size_t(column)] = std::move(text);
+            else
+                kept_.insert(key(column, row), std::move(text));
+        }
+    shown_ = std::move(shown);
     columns_ = columns;
     rows_ = rows;
     endResetModel();
@@ -138,10 +174,10 @@ bool StringGridModel::isTyped(int column, int row) const
 
 void StringGridModel::forEachShownText(const std::function<void(int column, int row, const QString& text)>& visit) const
 {
-    for (auto cell = cells_.cbegin(); cell != cells_.cend(); ++cell) {
-        const int column = qint32(cell.key() >> 32);
-        const int row = qint32(cell.key() & 0xffffffffu);
-        if (column >= 0 && column < columns_ && row >= 0 && row < rows_)
-            visit(column, row, cell.value());
-    }
+    for (int row = 0; row < rows_; ++row)
+        for (int column = 0; column < columns_; ++column) {
+            const QString& text = shown_[at(column, row)];
+            if (!text.isEmpty())
+                visit(column, row, text);
+        }
 }

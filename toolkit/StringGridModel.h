@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 // The cells of a string grid. The model has exactly the grid's current row and column counts,
 // but it keeps the text of every cell it was ever given, so cells outside the current size
@@ -48,8 +49,16 @@ public:
 
 private:
     static quint64 key(int column, int row) { return (quint64(quint32(column)) << 32) | quint32(row); }
+    bool inside(long long column, long long row) const
+    {
+        return column >= 0 && column < columns_ && row >= 0 && row < rows_;
+    }
+    size_t at(int column, int row) const { return size_t(row) * size_t(columns_) + size_t(column); }
 
-    QHash<quint64, QString> cells_;
+    // The cells within the current size, row after row, so that a handler reading or writing a
+    // table goes through memory in order; the texts of cells outside it wait in kept_.
+    std::vector<QString> shown_;
+    QHash<quint64, QString> kept_;
     int columns_;
     int rows_;
     int fixedColumns_ = 0;

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QWidget>
 
 WidgetSystemIO::WidgetSystemIO(QWidget* window) : window_(window)
@@ -103,6 +104,23 @@ void WidgetSystemIO::setFieldText(const QString& field, const QString& text)
 }
 
 void WidgetSystemIO::showMessage(const QString& text) { ShowMessage(text); }
+
+// The cell is brought into the grid's view, then into the window's, and the keyboard
+// goes to it so the user can type the correction at once.
+void WidgetSystemIO::showCell(const QString& grid, int column, int row)
+{
+    StringGrid* table = control<StringGrid>(grid);
+    const QModelIndex index = table->model()->index(row, column);
+    table->scrollTo(index);
+    table->setCurrentIndex(index);
+    const QRect cell = table->visualRect(index);
+    for (QWidget* outer = table->parentWidget(); outer; outer = outer->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(outer)) {
+            const QPoint centre = table->viewport()->mapTo(area->widget(), cell.center());
+            area->ensureVisible(centre.x(), centre.y(), cell.width() / 2 + 8, cell.height() / 2 + 8);
+        }
+    table->setFocus(Qt::OtherFocusReason);
+}
 
 void WidgetSystemIO::repaint() { window_->repaint(); }
 

@@ -26,6 +26,7 @@ public:
     void setVisible(const QString& control, bool visible) override;
     void setFieldText(const QString& field, const QString& text) override;
     void showMessage(const QString& text) override;
+    void showCell(const QString& grid, int column, int row) override;
     void repaint() override;
     void progress(const QString& step, int done, int total) override;
 

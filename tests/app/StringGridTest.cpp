@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QStyle>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace {
@@ -44,6 +46,42 @@ TEST(StringGrid, KeepsTextOutsideItsSizeAndShowsItWhenItGrows)
     EXPECT_EQ(shown(grid, 7, 9), "far away");
     grid.setCell(2, 3, "");
     EXPECT_EQ(shown(grid, 2, 3), "");
+}
+
+// Fitting within bounds measures a column of long formulas by its longest text only; every width
+// must still be what fitting the whole grid to its contents and bounding it gives, hidden or shown.
+TEST(StringGrid, FitsColumnsWithinBoundsAsFittingToContentsDoes)
+{
+    for (const bool shown : {false, true}) {
+        StringGrid grid(nullptr, "Rn", 6, 40, 0, false);
+        QString formula;
+        for (int row = 1; row < 40; ++row) {
+            formula += QStringLiteral("[1-exp(-0,%1*t)]^2").arg(row);
+            grid.setCell(0, row, QString::number(row));
+            grid.setCell(1, row, formula);                                       // grows past any bound
+            grid.setCell(2, row, row % 7 ? QStringLiteral("0,9082") : QString()); // short, some empty
+            grid.setCell(3, row, QString(row, QLatin1Char('W')));                // crosses the bound
+        }
+        grid.setCell(2, 0, QStringLiteral("Čas t= 1,0"));
+        // A text a little narrower than the bound: its column is measured whole.
+        QString nearBound = QStringLiteral("0,1234");
+        while (grid.fontMetrics().horizontalAdvance(nearBound + QStringLiteral(" 0,1234")) < 340)
+            nearBound += QStringLiteral(" 0,1234");
+        grid.setCell(4, 5, nearBound);
+        if (shown)
+            grid.show();
+        grid.fitColumnsToContents(70, 420);
+        QList<int> fitted;
+        for (int column = 0; column < grid.colCount(); ++column)
+            fitted << grid.columnWidth(column);
+        grid.resizeColumnsToContents();
+        for (int column = 0; column < grid.colCount(); ++column)
+            EXPECT_EQ(fitted[column], std::clamp(grid.columnWidth(column), 70, 420)) << shown << " column " << column;
+        EXPECT_EQ(fitted[1], 420);
+        EXPECT_GT(fitted[4], 300);
+        EXPECT_LT(fitted[4], 420);
+        EXPECT_EQ(fitted[5], 70);
+    }
 }
 
 TEST(StringGrid, TakesTypingInDataCellsOfAnEditableGridOnly)
@@ -166,6 +204,54 @@ TEST(StringGrid, ACutTextShowsWholeInATooltip)
     };
     EXPECT_EQ(tooltipAt(0, 1), "");  // first: a tooltip once shown fades out only after a while
     EXPECT_EQ(tooltipAt(1, 1), formula);
+}
+
+// The cell's painter lays a text out in fractions of a pixel and cuts it when it is wider than the
+// cell by any fraction, so the fitted width is measured the same way: with an unhinted font whose
+// letters are not whole pixels wide, every label and formula still shows whole.
+TEST(StringGrid, ColumnsFitTextsWhoseWidthIsAFractionOfAPixelOver)
+{
+    const QStringList texts{"1.druh podsystému", "2.druh podsystému a 1.druh prvku", "[1-(1-exp(-0,2*t))^3]^2",
+                            "0,333333333333333"};
+    StringGrid grid(nullptr, "tabulkaRady", int(texts.size()) + 1, 3, 0, true);
+    QFont font = grid.font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPointSizeF(9.7);
+    grid.setFont(font);
+    for (int column = 0; column < texts.size(); ++column)  // one text a column, each fitted alone
+        grid.setCell(column, 1, texts[column]);
+    QApplication::processEvents();
+    const QFontMetricsF metrics(font);
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
+    for (int column = 0; column < texts.size(); ++column) {
+        SCOPED_TRACE(texts[column].toStdString());
+        EXPECT_GE(grid.columnWidth(column), int(std::ceil(metrics.horizontalAdvance(texts[column]))) + margins);
+    }
+}
+
+// A wide grid gives its spare room to the column that cuts its formula, as far as the formula
+// reaches, before its last column stretches; narrower than its fitted columns, the column goes back
+// to the cap.
+TEST(StringGrid, SpareWidthGoesToTheColumnThatCutsItsText)
+{
+    StringGrid grid(nullptr, "Rn", 3, 3, 0, false);
+    const QString formula = "1-{" + QString("[1-exp(-0,1*t)]^2").repeated(6) + "}";
+    grid.setCell(0, 1, "1");
+    grid.setCell(1, 1, formula);
+    grid.setCell(2, 1, "0,9969");
+    grid.resize(2400, 200);
+    grid.show();
+    QApplication::processEvents();
+    const QModelIndex cell = grid.model()->index(1, 1);
+    EXPECT_GT(advance(grid, formula), grid.widestColumn());
+    EXPECT_EQ(grid.cutText(cell), "");
+    EXPECT_EQ(grid.columnWidth(0), StringGrid::kDefaultColumnWidth);
+    EXPECT_GE(grid.columnWidth(2), StringGrid::kDefaultColumnWidth);
+
+    grid.resize(420, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(1), grid.widestColumn());
+    EXPECT_EQ(grid.cutText(cell), formula);
 }
 
 // A table of 1000 rows and 101 states: filling it cell by cell fits the columns once, not once a

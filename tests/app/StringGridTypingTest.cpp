@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -213,6 +214,39 @@ TEST_P(GridTyping, LabelAndHeaderCellsTakeNoTyping)
     }
     expectLabelsUntouched();
     EXPECT_EQ(grid->cell(2, 0), "z 2do 1");
+}
+
+// A grid narrower than its columns scrolls across as Tab walks it; its labels stay at its left
+// edge, and the cell being typed never hides under them.
+TEST_P(GridTyping, LabelsStayInSightAndNoTypedCellHidesUnderThem)
+{
+    window->resize(400, window->height());
+    QApplication::processEvents();
+    ASSERT_LT(grid->viewport()->width(), grid->columnWidth(0) + 3 * grid->columnWidth(1));
+    auto* labels = grid->findChild<QTableView*>();
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels->model(), grid->model());
+    const auto clearOfLabels = [&] {
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        return cell.left() >= labels->geometry().right() + 1 - grid->viewport()->geometry().left();
+    };
+
+    press(Qt::Key_Tab);
+    for (int step = 0; step < 2; ++step) {
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(clearOfLabels()) << current().x() << "," << current().y();
+    }
+    EXPECT_EQ(current(), QPoint(3, 1));
+    EXPECT_GT(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(labels->isVisible());
+    EXPECT_EQ(labels->visualRect(grid->model()->index(1, 0)).left(), 0);
+    EXPECT_EQ(labels->geometry().left(), grid->viewport()->geometry().left());
+
+    for (int step = 0; step < 2; ++step) {
+        press(Qt::Key_Backtab);
+        EXPECT_TRUE(clearOfLabels()) << current().x() << "," << current().y();
+    }
+    EXPECT_EQ(current(), QPoint(1, 1));
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 """The program tried as a new user would: the real velmora under Xvfb, driven with xdotool.
 
 From the main window it opens each system window, types a small system, lays out the intensity
-table, types it, computes, and checks that the results appeared by comparing the screenshot of
+table, types it with Tab as a spreadsheet takes it and reads every typed cell back (Ctrl+C),
+computes, and checks that the results appeared by comparing the screenshot of
 the window's result area with the one taken before the computation. It fails when a message box
-appears instead of results. Screenshots of every window and of the chart window are left in the
-output folder.
+appears instead of results, or when a window opens or grows past the screen. It runs twice, on a
+1366×768 screen and on the same screen at 200 % scaling; screenshots of every window before and
+after its computation and of the chart window after it are left in the output folder, one
+subfolder per screen.
 
-    e2e.py VELMORA_EXECUTABLE OUTPUT_FOLDER
+    e2e.py VELMORA_EXECUTABLE OUTPUT_FOLDER CLIPBOARD_READER
 """
 import os
 import shutil
@@ -73,6 +76,37 @@ def cells(rows):
             if value is not None:
                 type_text(value)
             keys("Tab")
+
+
+def geometry(window):
+    """x, y, width and height of a window on the screen."""
+    shell = run("xdotool", "getwindowgeometry", "--shell", window)
+    values = dict(line.split("=") for line in shell.split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def raise_window(window):
+    run("xdotool", "windowraise", window)
+    time.sleep(1)  # let it repaint what the other window covered
+
+
+def copied():
+    """The text the program last put on the clipboard."""
+    return subprocess.run([CLIPBOARD], env=ENV, capture_output=True, text=True, check=True).stdout
+
+
+def check_cells(title, rows):
+    """Walks back over the table just typed with Shift+Tab, copies each cell with Ctrl+C and
+    compares it with what was typed there, so a value that went to another cell or control shows;
+    then walks forward past the table again with Tab, to where the typing left the focus."""
+    typed = [value for row in rows for value in row]
+    for number, value in enumerate(reversed(typed)):
+        keys("shift+Tab", "ctrl+c")
+        time.sleep(0.1)
+        text = copied()
+        if value is not None and text != value:
+            raise SystemExit("%s: typed cell %d reads %r instead of %r" % (title, len(typed) - number, text, value))
+    keys(*(["Tab"] * len(typed)))
 
 
 def shot(window, path):
@@ -150,14 +184,14 @@ def drive(plan, main, shots):
     title = plan["title"]
     window = wait_window(title)
     focus(window)
-    geometry = run("xdotool", "getwindowgeometry", "--shell", window)
-    size = dict(line.split("=") for line in geometry.split())
-    width, height = int(size["WIDTH"]), int(size["HEIGHT"])
+    _, _, width, height = geometry(window)
     for kind, values in plan["steps"]:
         if kind == "fill":
             fill(values)
         elif kind == "cells":
             cells(values)
+            time.sleep(0.3)
+            check_cells(title, values)
         else:
             keys(*values)
         time.sleep(0.3)
@@ -169,12 +203,18 @@ def drive(plan, main, shots):
     return window, width, height, stem
 
 
-def main():
-    executable, shots = sys.argv[1], sys.argv[2]
-    os.makedirs(shots, exist_ok=True)
-    # Xvfb picks a free display itself and tells its number once it accepts connections.
+# The two screens every window must fit: the smallest laptop screen at 100 %, and the same
+# screen at 200 % (twice the pixels, everything drawn twice as large).
+SCREENS = [
+    {"name": "1366x768", "size": (1366, 768), "scale": None},
+    {"name": "1366x768-200pct", "size": (2732, 1536), "scale": "2"},
+]
+
+
+def start_display(size):
+    """Xvfb picks a free display itself and tells its number once it accepts connections."""
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "3100x1200x24"],
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % size],
                             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as announced:
@@ -182,21 +222,38 @@ def main():
     if not number:
         raise SystemExit("Xvfb did not start")
     ENV["DISPLAY"] = ":" + number
+    return xvfb
+
+
+def check_fits(title, width, height, screen):
+    if width > screen[0] or height > screen[1]:
+        raise SystemExit("%s: opens at %dx%d, larger than the %dx%d screen" % (title, width, height, *screen))
+
+
+def session(executable, shots, screen):
+    os.makedirs(shots, exist_ok=True)
+    xvfb = start_display(screen["size"])
     program = None
     try:
-        program = subprocess.Popen([executable], env=dict(ENV, LC_ALL="cs_CZ.UTF-8"),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        env = dict(ENV, LC_ALL="cs_CZ.UTF-8")
+        if screen["scale"]:
+            env["QT_SCALE_FACTOR"] = screen["scale"]
+        program = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         main_window = wait_window("Velmora 1.0")
         shot(main_window, os.path.join(shots, "main.png"))
-        print("ok: main window")
+        print("ok: %s: main window" % screen["name"])
         for number, plan in enumerate(WINDOWS):
             focus(main_window)
             keys(*(["Tab"] if number else []), "space")  # the next structure button
             window, width, height, stem = drive(plan, main_window, shots)
+            check_fits(plan["title"], width, height, screen["size"])
             keys("space")
             chart = wait_window("Form6")
-            run("xdotool", "windowmove", chart, "2080", "0")  # beside the window, not over it
-            time.sleep(1)
+            # Each picture is taken with its window on top (there is no window manager to raise
+            # it), so no other window hides part of it.
+            raise_window(chart)
+            shot(chart, stem + "-chart.png")
+            raise_window(window)
             shot(window, stem + "-after.png")
             if not no_message_box():
                 shot("root", stem + "-failure.png")
@@ -204,8 +261,13 @@ def main():
             right = "%dx%d+%d+0" % (width // 2, height, width // 2)
             if changed_pixels(stem + "-before.png", stem + "-after.png", right) < 2000:
                 raise SystemExit("%s: no results appeared" % plan["title"])
-            shot(chart, stem + "-chart.png")
-            print("ok: %s" % plan["title"])
+            # The results may make the window grow; it still stays on the screen.
+            x, y, grown_width, grown_height = geometry(window)
+            if x < 0 or y < 0 or x + grown_width > screen["size"][0] or y + grown_height > screen["size"][1]:
+                raise SystemExit("%s: after the press at %dx%d+%d+%d, past the %dx%d screen"
+                                 % (plan["title"], grown_width, grown_height, x, y, *screen["size"]))
+            print("ok: %s: %s (%dx%d, after the press %dx%d)"
+                  % (screen["name"], plan["title"], width, height, grown_width, grown_height))
     finally:
         if program:
             program.kill()
@@ -213,8 +275,16 @@ def main():
         xvfb.wait()
 
 
+def main():
+    global CLIPBOARD
+    executable, shots, CLIPBOARD = sys.argv[1], sys.argv[2], sys.argv[3]
+    for screen in SCREENS:
+        session(executable, os.path.join(shots, screen["name"]), screen)
+
+
 # The suite runs headless; this test needs the program on the X display it starts.
 ENV = dict(os.environ, QT_QPA_PLATFORM="xcb")
+CLIPBOARD = None  # the program that prints the clipboard's text (clipboard_text.cpp)
 
 if __name__ == "__main__":
     main()

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
+
+#include <locale.h>
 
 namespace {
 
@@ -32,6 +35,29 @@ TEST(StrToFloat, FormsTheValueInExtendedPrecision)
 {
     EXPECT_EQ(StrToFloat("0,1"), 0.1L);
     EXPECT_NE(StrToFloat("0,1"), static_cast<long double>(0.1));
+}
+
+// Plain decimals are read without the C library; they must come out as strtold reads them:
+// random digit strings up to 19 digits and past, with the separator anywhere, signs and zeros.
+TEST(StrToFloat, ReadsPlainDecimalsAsTheCLibraryDoes)
+{
+    std::mt19937 random(5);
+    const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    for (int i = 0; i < 300000; ++i) {
+        const int digits = 1 + int(random() % 22);
+        std::string numeral = random() % 3 == 0 ? "-" : random() % 5 == 0 ? "+" : "";
+        const int point = int(random() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0)
+                numeral += '.';
+            numeral += char('0' + (random() % 4 == 0 ? 0 : random() % 10));
+        }
+        const long double expected = strtold_l(numeral.c_str(), nullptr, c);
+        QString text = QString::fromStdString(numeral).replace(QLatin1Char('.'), QLatin1Char(','));
+        const long double read = StrToFloat(text);
+        ASSERT_EQ(std::memcmp(&read, &expected, 10), 0) << numeral;
+    }
+    freelocale(c);
 }
 
 TEST(StrToFloat, RefusesEverythingElseWithItsText)
@@ -108,6 +134,38 @@ TEST(FloatToStr, WritesFifteenDigitsFixedOrScientific)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FloatToStr(c.value), QString::fromUtf8(c.text)) << double(c.value);
+}
+
+// Values a double holds are written from std::to_chars of the double; every other value, and the
+// reference, through printf of the extended value. Random bit patterns cover every binade, whole
+// numbers below 2^53 bring exact ties at the fifteenth digit, and values rounded to 4 and 2
+// decimals are what the grids show.
+TEST(FloatToStr, GivesThePrintfTextForEveryDouble)
+{
+    std::mt19937_64 random(12);
+    auto check = [](double value) {
+        ASSERT_EQ(FloatToStr(value), FloatToStrThroughPrintf(value)) << std::hexfloat << value;
+    };
+    for (const QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
+        SetDecimalSeparator(separator);
+        for (int i = 0; i < 400000; ++i) {
+            const std::uint64_t bits = random();
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            if (std::isfinite(value))
+                check(value);
+            const long long whole = static_cast<long long>(random() % (1ULL << 53));
+            check(static_cast<double>(whole));
+            check(-static_cast<double>(whole - whole % 10 + 5));
+            const double shown = std::ldexp(static_cast<double>(random() % (1ULL << 40)), -int(random() % 60));
+            check(RoundTo(shown, -4));
+            check(RoundTo(-shown, -2));
+        }
+    }
+    SetDecimalSeparator(QLatin1Char(','));
+    // Extended values no double holds keep the printf text.
+    EXPECT_EQ(FloatToStr(1.0L / 3), QStringLiteral("0,333333333333333"));
+    EXPECT_EQ(FloatToStr(1e-4000L), QStringLiteral("1E-4000"));
 }
 
 TEST(RoundTo, RoundsByTheStoredFactorTiesToEven)

@@ -8,11 +8,14 @@
 
 namespace {
 
+enum class Size { Random, Largest, LargestPowerForm };
+
 // A random system through both layout moves, then "Počítej". In the a^(u-b) form, element counts
 // below 0 make risks that can fall again (searched grid time after grid time), and steep powers
 // overflow.
-EngineOutcome computeRandomSystem(PlainSystemIO& io, unsigned seed, bool largest)
+EngineOutcome computeRandomSystem(PlainSystemIO& io, unsigned seed, Size size)
 {
+    const bool largest = size != Size::Random;
     RandomTexts random(seed);
     ParallelSeriesState state;
     ParallelSeriesEngine engine(io, io, state);
@@ -32,7 +35,7 @@ EngineOutcome computeRandomSystem(PlainSystemIO& io, unsigned seed, bool largest
     io.type("cas", random.real(0.1, 5, 2));
     io.type("KritStav", random.integer(1, states - 1));
     io.type("PovoleneRiziko", random.real(0.001, 0.99, 3));
-    const bool power = !largest && random.chance(0.4);
+    const bool power = size == Size::LargestPowerForm || (!largest && random.chance(0.4));
     io.tick("VolbaIntenzit", power);
     io.type("DobaProvozu", random.integer(1, 50));
     io.type("PocetDruhuPodsystemu", QString::number(kinds));
@@ -60,8 +63,8 @@ EngineOutcome computeRandomSystem(PlainSystemIO& io, unsigned seed, bool largest
             const int count = power && random.chance(0.15) ? random.between(-3, -1) : last ? left : 1;
             left -= count;
             if (power) {
-                io.typeCell("TabIntenzity", 1, row, random.chance(0.15) ? random.real(50, 900, 1) : random.real(0.01, 2.5));
-                io.typeCell("TabIntenzity", 2, row, random.chance(0.15) ? random.real(-120, -20, 1) : random.real(-3, 8, 1));
+                io.typeCell("TabIntenzity", 1, row, !largest && random.chance(0.15) ? random.real(50, 900, 1) : random.real(0.01, 2.5));
+                io.typeCell("TabIntenzity", 2, row, !largest && random.chance(0.15) ? random.real(-120, -20, 1) : random.real(-3, 8, 1));
                 io.typeCell("TabIntenzity", 3, row, QString::number(count));
                 continue;
             }
@@ -74,25 +77,35 @@ EngineOutcome computeRandomSystem(PlainSystemIO& io, unsigned seed, bool largest
     return press(&ParallelSeriesEngine::Compute);
 }
 
-TEST(ParallelSeriesThreads, RandomSystemsShowTheSameWithOneThreadAndWithEight)
+// Most random systems pass every check; some are refused, some fault in the heavy loops.
+TEST(ParallelSeriesThreads, RandomSystemsShowWhatThePlainEvaluationShows)
 {
     constexpr int kSystems = 300;
-    int finished = 0, failed = 0;
-    for (int seed = 0; seed <= kSystems; ++seed) {
-        const bool largest = seed == kSystems;
-        auto run = [&](PlainSystemIO& io) { return computeRandomSystem(io, seed, largest); };
-        const QString oneThread = ShownWithThreads(1, run);
-        const QString eightThreads = ShownWithThreads(8, run);
-        ASSERT_EQ(oneThread, eightThreads) << "system " << seed;
-        if (largest)
-            EXPECT_TRUE(oneThread.startsWith(QStringLiteral("outcome 0"))) << oneThread.right(3000).toStdString();
-        finished += oneThread.startsWith(QStringLiteral("outcome 0"));
-        failed += oneThread.startsWith(QStringLiteral("outcome 2"));
+    EqualityTally tally;
+    for (unsigned seed = 0; seed < kSystems; ++seed) {
+        auto run = [&](PlainSystemIO& io) { return computeRandomSystem(io, seed, Size::Random); };
+        const QString plain = ShownBy(Evaluation::Plain, run);
+        ASSERT_EQ(plain, ShownBy(Evaluation::Fast, run)) << "system " << seed;
+        tally.count(plain);
     }
     // The comparison means something only if most systems reach the heavy loops, and some fault.
-    EXPECT_GT(finished, kSystems / 2);
-    EXPECT_GT(failed, 0);
-    std::printf("%d systems computed to the end, %d ended by a fault\n", finished, failed);
+    EXPECT_GT(tally.finished, kSystems / 2);
+    EXPECT_GT(tally.failed, 0);
+    std::printf("%d systems computed to the end, %d ended by a fault\n", tally.finished, tally.failed);
+}
+
+// The largest tables allowed, in both forms of the intensities.
+TEST(ParallelSeriesThreads, LargestSystemsShowWhatThePlainEvaluationShows)
+{
+    for (const Size size : {Size::Largest, Size::LargestPowerForm}) {
+        auto run = [&](PlainSystemIO& io) { return computeRandomSystem(io, 7, size); };
+        const QString plain = ShownBy(Evaluation::Plain, run);
+        ASSERT_EQ(plain, ShownBy(Evaluation::Fast, run)) << "size " << int(size);
+        std::printf("largest tables, %s: %s\n", size == Size::Largest ? "state by state" : "a^(u-b)",
+                    qPrintable(plain.left(plain.indexOf(QLatin1Char('\n')))));
+        if (size == Size::Largest)
+            EXPECT_TRUE(plain.startsWith(QStringLiteral("outcome 0"))) << plain.right(3000).toStdString();
+    }
 }
 
 }  // namespace

@@ -7,16 +7,19 @@
 
 namespace {
 
+enum class Size { Random, Largest, LargestPowerForm };
+
 // A random system typed in and laid out, then "Počítej"; long ranges give curves of up to a
 // million points, and steep powers of the a^(u-b) form give floating-point faults.
-EngineOutcome computeRandomSystem(PlainSystemIO& io, unsigned seed, bool largest)
+EngineOutcome computeRandomSystem(PlainSystemIO& io, unsigned seed, Size size)
 {
+    const bool largest = size != Size::Random;
     RandomTexts random(seed);
     SeriesState state;
     SeriesEngine engine(io, io, state);
     const int kinds = largest ? 1000 : random.chance(0.1) ? random.between(20, 300) : random.between(1, 5);
     const int states = largest ? 101 : random.between(2, 8);
-    const bool power = !largest && random.chance(0.4);
+    const bool power = size == Size::LargestPowerForm || (!largest && random.chance(0.4));
     io.tick("VolbaIntenzit", power);
     QList<int> counts;
     int elements = 0;
@@ -38,8 +41,8 @@ EngineOutcome computeRandomSystem(PlainSystemIO& io, unsigned seed, bool largest
     for (int kind = 1; kind <= kinds; ++kind) {
         if (power) {
             io.typeCell("tabulka", 1, kind, QString::number(counts[kind - 1]));
-            io.typeCell("tabulka", 2, kind, random.chance(0.1) ? random.real(50, 900, 1) : random.real(0.01, 2.5));
-            io.typeCell("tabulka", 3, kind, random.chance(0.1) ? random.real(-120, -20, 1) : random.real(-3, 8, 1));
+            io.typeCell("tabulka", 2, kind, !largest && random.chance(0.1) ? random.real(50, 900, 1) : random.real(0.01, 2.5));
+            io.typeCell("tabulka", 3, kind, !largest && random.chance(0.1) ? random.real(-120, -20, 1) : random.real(-3, 8, 1));
             continue;
         }
         for (int s = 1; s < states; ++s)
@@ -49,25 +52,35 @@ EngineOutcome computeRandomSystem(PlainSystemIO& io, unsigned seed, bool largest
     return RunEngine([&] { engine.Compute(); });
 }
 
-TEST(SeriesThreads, RandomSystemsShowTheSameWithOneThreadAndWithEight)
+// Most random systems pass every check; some are refused, some fault in the heavy loops.
+TEST(SeriesThreads, RandomSystemsShowWhatThePlainEvaluationShows)
 {
     constexpr int kSystems = 300;
-    int finished = 0, failed = 0;
-    for (int seed = 0; seed <= kSystems; ++seed) {
-        const bool largest = seed == kSystems;
-        auto run = [&](PlainSystemIO& io) { return computeRandomSystem(io, seed, largest); };
-        const QString oneThread = ShownWithThreads(1, run);
-        const QString eightThreads = ShownWithThreads(8, run);
-        ASSERT_EQ(oneThread, eightThreads) << "system " << seed;
-        if (largest)
-            EXPECT_TRUE(oneThread.startsWith(QStringLiteral("outcome 0"))) << oneThread.right(3000).toStdString();
-        finished += oneThread.startsWith(QStringLiteral("outcome 0"));
-        failed += oneThread.startsWith(QStringLiteral("outcome 2"));
+    EqualityTally tally;
+    for (unsigned seed = 0; seed < kSystems; ++seed) {
+        auto run = [&](PlainSystemIO& io) { return computeRandomSystem(io, seed, Size::Random); };
+        const QString plain = ShownBy(Evaluation::Plain, run);
+        ASSERT_EQ(plain, ShownBy(Evaluation::Fast, run)) << "system " << seed;
+        tally.count(plain);
     }
     // The comparison means something only if most systems reach the heavy loops, and some fault.
-    EXPECT_GT(finished, kSystems / 2);
-    EXPECT_GT(failed, 0);
-    std::printf("%d systems computed to the end, %d ended by a fault\n", finished, failed);
+    EXPECT_GT(tally.finished, kSystems / 2);
+    EXPECT_GT(tally.failed, 0);
+    std::printf("%d systems computed to the end, %d ended by a fault\n", tally.finished, tally.failed);
+}
+
+// The largest tables allowed, in both forms of the intensities.
+TEST(SeriesThreads, LargestSystemsShowWhatThePlainEvaluationShows)
+{
+    for (const Size size : {Size::Largest, Size::LargestPowerForm}) {
+        auto run = [&](PlainSystemIO& io) { return computeRandomSystem(io, 7, size); };
+        const QString plain = ShownBy(Evaluation::Plain, run);
+        ASSERT_EQ(plain, ShownBy(Evaluation::Fast, run)) << "size " << int(size);
+        std::printf("largest tables, %s: %s\n", size == Size::Largest ? "state by state" : "a^(u-b)",
+                    qPrintable(plain.left(plain.indexOf(QLatin1Char('\n')))));
+        if (size == Size::Largest)
+            EXPECT_TRUE(plain.startsWith(QStringLiteral("outcome 0"))) << plain.right(3000).toStdString();
+    }
 }
 
 }  // namespace

@@ -300,9 +300,12 @@ TEST_F(SeriesParallelTest, GridsWrittenByAPressFitTheirColumnsToTheirTexts)
         }
     EXPECT_EQ(window->Rn->columnWidth(1), 420);
     EXPECT_GT(window->Tab2Intenzity->columnWidth(0), window->Tab2Intenzity->columnWidth(1));
-    // The system sojourn times keep the width the grid was made with.
-    for (int column = 0; column < window->MSTab->colCount(); ++column)
+    // The system sojourn times keep the width the grid was made with; the last column also takes
+    // whatever room the grid has beyond its columns.
+    const int last = window->MSTab->colCount() - 1;
+    for (int column = 0; column < last; ++column)
         EXPECT_EQ(window->MSTab->columnWidth(column), window->MSTab->horizontalHeader()->defaultSectionSize());
+    EXPECT_GE(window->MSTab->columnWidth(last), window->MSTab->horizontalHeader()->defaultSectionSize());
 }
 
 }  // namespace

@@ -28,7 +28,21 @@ public:
     std::function<void(const QString& step, int done, int total)> onProgress;
     int progressReports() const { return progressReports_; }
 
+    struct ShownCell {
+        QString grid;
+        int column;
+        int row;
+        bool operator==(const ShownCell& other) const
+        {
+            return grid == other.grid && column == other.column && row == other.row;
+        }
+    };
+    // The cells the engine pointed the user at, in order.
+    const QList<ShownCell>& shownCells() const { return shownCells_; }
+    void showCell(const QString& grid, int column, int row) override { shownCells_ << ShownCell{grid, column, row}; }
+
 private:
+    QList<ShownCell> shownCells_;
     int progressReports_ = 0;
 };
 
