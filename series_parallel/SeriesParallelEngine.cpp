@@ -21,7 +21,6 @@
 #include "series_parallel/SeriesParallelTexts.h"
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -55,25 +54,12 @@ QString pairLabel(int kind, const QString& kindWord, int elementKind)
            QStringLiteral(".druh prvku");
 }
 
-// The formula of every state 1 ... z, a factor per row kind: a thousand factors each in the
-// largest tables, so they are written on every core. Pure texts; the caller takes each (or its
-// fault) in the order it writes them.
-class StateFormulas {
-public:
-    StateFormulas(int z, int kinds, const std::function<QString(int state)>& formula)
-        : items_(EvaluateItems<QString>(z, kinds, [&](long long i) { return formula(int(i) + 1); }))
-    {
-    }
-    const QString& of(int state) const
-    {
-        if (items_.faults[size_t(state - 1)])
-            std::rethrow_exception(items_.faults[size_t(state - 1)]);
-        return items_.values[size_t(state - 1)];
-    }
-
-private:
-    EvaluatedItems<QString> items_;
-};
+// The formulas of the states 1 ... z, a factor per row kind each: a thousand factors in the largest
+// tables, so they are written on every core.
+EvaluatedItems<QString> stateFormulas(int z, int kinds, const std::function<QString(int state)>& formula)
+{
+    return EvaluateItems<QString>(std::max(z, 0), kinds, [&](long long i) { return formula(int(i) + 1); });
+}
 
 }  // namespace
 
@@ -418,11 +404,11 @@ void SeriesParallelEngine::SpolehlivostniFunkce(double t)
     const KindProduct product = reliabilityProduct(state_.RowIntensities);
 
     const int k = IntOf(in_, PocetRad);
-    const StateFormulas formulas(z, n, [&](int s) {
+    const EvaluatedItems<QString> formulas = stateFormulas(z, n, [&](int s) {
         return Formulas::ReliabilityText(state_.RowIntensities, state_.RowFractions, k, n, s);
     });
     for (int s = 1; s <= z; ++s)
-        out_.setCell(Rn, 1, s + 1, formulas.of(s));
+        out_.setCell(Rn, 1, s + 1, formulas.at(size_t(s - 1)));
     for (int s = 1; s <= z; ++s)
         out_.setCell(Rn, 2, s + 1, FloatToStr(Formulas::ReliabilityAt(product, s, t)));
     plotReliability(product);
@@ -515,9 +501,10 @@ void SeriesParallelEngine::writeLargeSeriesLimit(const LimitBasis& basis)
     const RealArray& shifts = basis.shifts;
     const RealMatrix ratios = Formulas::IntensityRatios(basis.mean, n, z, basis.states + 1, basis.reference);
     const KindProduct limit(ratios, n, z, KindExponents(k, state_.RowFractions, n));
-    const StateFormulas formulas(z, n, [&](int s) { return Formulas::LimitText(ratios, state_.RowFractions, k, n, s); });
+    const EvaluatedItems<QString> formulas =
+        stateFormulas(z, n, [&](int s) { return Formulas::LimitText(ratios, state_.RowFractions, k, n, s); });
     for (int s = 1; s <= z; ++s) {
-        out_.setCell(LimRn, 1, s + 1, formulas.of(s));
+        out_.setCell(LimRn, 1, s + 1, formulas.at(size_t(s - 1)));
         out_.setCell(LimRn, 2, s + 1, FloatToStr(Formulas::ReliabilityAt(limit, s, t)));
         out_.setCell(LimRn, 3, s + 1, FloatToStr(Formulas::NormalisedTime(t, shifts[s], constants[s])));
         out_.setCell(LimRn, 3, 0, QStringLiteral("T"));
