@@ -62,7 +62,7 @@ check-sanitize: deps
 # allocation slows the windows twentyfold, far too much to fuzz with.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS := numbers:490 series:4700 parallel:5100 series_parallel:5350 parallel_series:5500
+FUZZERS := numbers:1300 series:14700 parallel:15300 series_parallel:15700 parallel_series:15900
 FUZZ_RUN = QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
   $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f \
   -timeout=30 -artifact_prefix=$(FUZZ_BUILD)/$$f- -rss_limit_mb=2048 -max_len=256 -print_final_stats=1

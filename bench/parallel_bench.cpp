@@ -2,6 +2,9 @@
 // (1000 kinds, 101 states) and for a typical system of 3 kinds, the exp and Power evaluations
 // that the results of the largest chain need, and the critical-time search over a hundred
 // million steps of the grid.
+// Beside each timing, the exp, Power and IntPower evaluations one press (or one run of the
+// evaluations) performs, counted: the one-thread press shows the plain count, the press on every
+// core what remains after the shortcuts.
 #include "bench/BenchSupport.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
@@ -83,6 +86,10 @@ void RunChain(benchmark::State& state, const Case& c, int threads, bool shown)
     }
     state.counters["KritCas"] = StrToFloat(window->KritCas->text());
     CountPeakMemory(state);
+    CountEvaluations(state, [&] {
+        window->Button2Click();
+        window->Button3Click();
+    });
     delete window;
 }
 
@@ -124,13 +131,16 @@ void BM_EvaluationsLargest(benchmark::State& state)
     for (int x = 0; x < c.range; ++x)
         plotTimes.push_back(x);
     const std::vector<double> searchTimes(30, 700.0);
-    for (auto _ : state) {
+    auto evaluate = [&] {
         long double sink = products(times, 1, c.states - 1);
         sink += products({kTime}, 1, c.states - 1);
         sink += products({kTime}, 1, 1) + products(searchTimes, 1, 1);
         sink += 2 * products(plotTimes, 1, 1);
         benchmark::DoNotOptimize(sink);
-    }
+    };
+    for (auto _ : state)
+        evaluate();
+    CountEvaluations(state, evaluate);
 }
 
 // The critical-time search of the largest system when the risk is reached only near the hundred

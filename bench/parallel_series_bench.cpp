@@ -2,6 +2,9 @@
 // tables allowed and for a typical system, beside the time of the exp and Power evaluations its
 // results need: R at 1000 nodes for every state, at t, at the curve points and at the times the
 // critical-time search looks at, and the limit function's own powers.
+// Beside each timing, the exp, Power and IntPower evaluations one press (or one run of the
+// evaluations) performs, counted: the one-thread press shows the plain count, the press on every
+// core what remains after the shortcuts.
 #include "bench/BenchSupport.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
@@ -110,9 +113,13 @@ void RunChain(benchmark::State& state, const Shape& shape, bool smallCase, int t
         state.ResumeTiming();
         window->Button5Click();
     }
-    state.counters["boxes"] = answerer.boxes;
     state.counters["flag_cleared"] = window->State().IntensitiesReady ? 0 : 1;
     CountPeakMemory(state);
+    CountEvaluations(state, [&] {
+        window->Button3Click();
+        window->Button5Click();
+    });
+    state.counters["boxes"] = answerer.boxes;
 }
 
 // The exp and Power evaluations of R(t, c) for the given states, without the rest of the work.
@@ -143,7 +150,7 @@ void NeededEvaluations(benchmark::State& state, const Shape& shape, bool smallCa
     const long long finePoints = PlotPointCount(0.01L, range, 10000000);
     const long long riskPoints = PlotPointCount(0.1L, range, 10000000);
     const std::vector<double> nodes = TrapezoidIntegration::Nodes(StrToFloat(shape.operation));
-    for (auto _ : state) {
+    auto evaluate = [&] {
         long double sink = 0;
         for (double node : nodes)
             sink += NeededEvaluationsOfReliability(system, node, 1, U - 1);
@@ -162,7 +169,10 @@ void NeededEvaluations(benchmark::State& state, const Shape& shape, bool smallCa
                     sink += Power(0.9L, system.elements());
                 }
         benchmark::DoNotOptimize(sink);
-    }
+    };
+    for (auto _ : state)
+        evaluate();
+    CountEvaluations(state, evaluate);
 }
 
 // The argument of the largest tables is the number of threads, 0 for every core.

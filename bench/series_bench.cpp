@@ -1,6 +1,9 @@
 // Timing of the series window: one full "Počítej" chain for the largest table allowed (1000
 // kinds, 101 states) and for a typical three-kind system, next to the exp and Power
 // evaluations those results need, so the chain's overhead over its arithmetic can be read off.
+// Beside each timing, the exp, Power and IntPower evaluations one press (or one run of the
+// evaluations) performs, counted: the one-thread press shows the plain count, the press on every
+// core what remains after the shortcuts.
 #include "bench/BenchSupport.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
@@ -107,11 +110,15 @@ void PressWith(benchmark::State& state, const SeriesSystem& system, int threads,
         state.ResumeTiming();
         window->Button3Click();
     }
-    if (boxOpened || window->KritCas->text().isEmpty())
-        state.SkipWithError("the chain did not run to its end");
     state.counters["states"] = system.states;
     state.counters["kinds"] = system.kinds;
     CountPeakMemory(state);
+    CountEvaluations(state, [&] {
+        window->Button2Click();
+        window->Button3Click();
+    });
+    if (boxOpened || window->KritCas->text().isEmpty())
+        state.SkipWithError("the chain did not run to its end");
 }
 
 // One thread and every core; the typical system also with the windows shown.
@@ -129,7 +136,7 @@ void NeededEvaluations(benchmark::State& state, const SeriesSystem& system)
     std::vector<long double> bases(system.kinds + 1);
     for (int kind = 1; kind <= system.kinds; ++kind)
         bases[kind] = 1 + (kind % 9 + 1) / 100.0L;
-    for (auto _ : state) {
+    auto evaluate = [&] {
         long double sum = 0;
         if (system.powerForm)
             for (int kind = 1; kind <= system.kinds; ++kind)
@@ -138,9 +145,10 @@ void NeededEvaluations(benchmark::State& state, const SeriesSystem& system)
         for (long long i = 0; i < exps; ++i)
             sum += Exp(-0.8L * static_cast<double>(i % 1000) / 100);
         benchmark::DoNotOptimize(sum);
-    }
-    state.counters["exp"] = static_cast<double>(exps);
-    state.counters["Power"] = system.powerForm ? static_cast<double>(system.kinds) * lastState : 0;
+    };
+    for (auto _ : state)
+        evaluate();
+    CountEvaluations(state, evaluate);
 }
 
 }  // namespace

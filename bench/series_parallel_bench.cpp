@@ -1,6 +1,9 @@
 // Timing of the series-parallel chain: "Počítej" for the largest tables allowed (1000 row kinds
 // of one element kind each, 101 states) and for a typical system, beside the exp and Power
 // evaluations that the results of those tables need.
+// Beside each timing, the exp, Power and IntPower evaluations one press (or one run of the
+// evaluations) performs, counted: the one-thread press shows the plain count, the press on every
+// core what remains after the shortcuts.
 #include "bench/BenchSupport.h"
 #include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
@@ -104,11 +107,15 @@ void runChain(benchmark::State& state, const Shape& shape, int threads, bool sho
         window->SetIntensitiesReady(true);
         window->Button5Click();
     }
+    CountPeakMemory(state);
+    CountEvaluations(state, [&] {
+        window->SetIntensitiesReady(true);
+        window->Button5Click();
+    });
     if (!watch.seen().isEmpty())
         state.SkipWithError(watch.seen().toStdString().c_str());
     if (window->KritCas->text().isEmpty())
         state.SkipWithError("the chain did not reach the critical time");
-    CountPeakMemory(state);
 }
 
 // The argument is the number of threads, 0 for every core.
@@ -131,15 +138,18 @@ long long factorsNeeded(const Shape& shape, int searchEvaluations)
 void evaluations(benchmark::State& state, const Shape& shape)
 {
     const long long factors = factorsNeeded(shape, 30);
-    for (auto _ : state) {
+    auto evaluate = [&] {
         long double sum = 0;
         for (long long f = 0; f < factors; ++f) {
             const double base = Store(1.0L - Exp(-(0.05L + 1e-9L * (f % 1000)) * (f % 977)));
             sum += Power(base, 1.0);
         }
         benchmark::DoNotOptimize(sum);
-    }
+    };
+    for (auto _ : state)
+        evaluate();
     state.counters["factors"] = double(factors);
+    CountEvaluations(state, evaluate);
 }
 
 void BM_ExpAndPowerOfLargestTables(benchmark::State& state) { evaluations(state, kLargest); }

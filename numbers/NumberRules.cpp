@@ -1,6 +1,7 @@
 #include "numbers/NumberRules.h"
 
 #include "numbers/Errors.h"
+#include "numbers/EvaluationCount.h"
 
 #include <QLocale>
 
@@ -147,16 +148,42 @@ bool parseFloat(const QString& text, long double& value)
 }
 
 
+// The bodies of IntPower and Exp, uncounted: for Power and the rounding, which call them inside
+// an evaluation of their own.
+long double intPower(long double base, int exponent)
+{
+    unsigned long long remaining = exponent < 0 ? -static_cast<long long>(exponent) : exponent;
+    long double result = 1.0L;
+    long double square = base;
+    while (remaining != 0) {
+        if (remaining & 1u)
+            result = checked(result * square);
+        remaining >>= 1;
+        if (remaining != 0)
+            square = checked(square * square);
+    }
+    if (exponent < 0)
+        return Divide(1.0L, result);
+    return result;
+}
+
+long double exponential(long double x)
+{
+    if (std::isnan(x))
+        throw EInvalidOp();
+    return checked(std::exp(x));
+}
+
 // 10^digit as the stored double nearest to it, formed once per digit: 1/10^(-digit).
 double roundingFactor(int digit)
 {
-    static const double hundredth = Store(Divide(1.0L, IntPower(10.0L, 2)));
-    static const double tenThousandth = Store(Divide(1.0L, IntPower(10.0L, 4)));
+    static const double hundredth = Store(Divide(1.0L, intPower(10.0L, 2)));
+    static const double tenThousandth = Store(Divide(1.0L, intPower(10.0L, 4)));
     if (digit == -2)
         return hundredth;
     if (digit == -4)
         return tenThousandth;
-    return Store(Divide(1.0L, IntPower(10.0L, -digit)));
+    return Store(Divide(1.0L, intPower(10.0L, -digit)));
 }
 
 }  // namespace
@@ -355,26 +382,14 @@ double RoundTo(long double value, int digit)
 
 long double IntPower(long double base, int exponent)
 {
-    unsigned long long remaining = exponent < 0 ? -static_cast<long long>(exponent) : exponent;
-    long double result = 1.0L;
-    long double square = base;
-    while (remaining != 0) {
-        if (remaining & 1u)
-            result = checked(result * square);
-        remaining >>= 1;
-        if (remaining != 0)
-            square = checked(square * square);
-    }
-    if (exponent < 0)
-        return Divide(1.0L, result);
-    return result;
+    EvaluationCount::Tally(EvaluationCount::kIntPower);
+    return intPower(base, exponent);
 }
 
 long double Exp(long double x)
 {
-    if (std::isnan(x))
-        throw EInvalidOp();
-    return checked(std::exp(x));
+    EvaluationCount::Tally(EvaluationCount::kExp);
+    return exponential(x);
 }
 
 long double Ln(long double x)
@@ -388,6 +403,7 @@ long double Ln(long double x)
 
 long double Power(long double base, long double exponent)
 {
+    EvaluationCount::Tally(EvaluationCount::kPower);
     if (exponent == 0)
         return 1.0L;
     if (base == 0 && exponent > 0)
@@ -397,6 +413,6 @@ long double Power(long double base, long double exponent)
     // each switch the x87 rounding mode twice, and in the innermost loops those switches cost
     // more than the power itself.
     if (std::fabs(exponent) <= 2147483647.0L && std::rint(exponent) == exponent)
-        return IntPower(base, static_cast<int>(static_cast<double>(exponent)));
-    return Exp(checked(exponent * Ln(base)));
+        return intPower(base, static_cast<int>(static_cast<double>(exponent)));
+    return exponential(checked(exponent * Ln(base)));
 }

@@ -57,8 +57,10 @@ long double ParallelStructure::Unreliability(int state, double t, bool shownRoun
     for (int k = 0; k < kinds_; ++k) {
         const long double exponentOfExp = static_cast<long double>(lambda[k]) * t;
         const double factor = exponentOfExp >= kFactorIsOne ? 1.0 : Store(1.0L - Exp(-exponentOfExp));
-        const long double power =
-            wholeExponent_[k] ? IntPower(factor, integerExponent_[k]) : Power(factor, exponents_[k]);
+        // IntPower of exactly 1 multiplies and divides only ones: it is exactly 1 and cannot fault.
+        const long double power = !wholeExponent_[k] ? Power(factor, exponents_[k])
+                                  : factor == 1.0   ? 1.0L
+                                                    : IntPower(factor, integerExponent_[k]);
         product = power * product;
         if (k + 1 >= mayEndFrom && std::fabs(product) <= EarlyEnd::kNegligible)
             break;
