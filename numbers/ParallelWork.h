@@ -38,6 +38,15 @@ template <class Value>
 struct EvaluatedItems {
     std::vector<Value> values;
     std::vector<std::exception_ptr> faults;
+
+    // The value of item i, or the fault it raised, raised again: the caller that takes the items
+    // in the loop's order stops at the first fault where the one-thread loop would.
+    const Value& at(size_t i) const
+    {
+        if (faults[i])
+            std::rethrow_exception(faults[i]);
+        return values[i];
+    }
 };
 
 template <class Value>

@@ -11,6 +11,7 @@
 #include "engine/SojournTimes.h"
 #include "numbers/CriticalTimeSearch.h"
 #include "numbers/NumberRules.h"
+#include "numbers/ParallelWork.h"
 #include "numbers/PlotPass.h"
 #include "numbers/Trapezoid.h"
 #include "parallel_series/LargeSeriesLimit.h"
@@ -418,9 +419,14 @@ void ParallelSeriesEngine::SpolehlivostniFunkce(double t)
     out_.setVisible(Rn, true);
     WriteReliabilityHeader(out_, Rn, in_.fieldText(cas));
     const ParallelSeriesSystem system = CurrentSystem();
+    // A factor per element row in each formula, a thousand in the largest tables: they are
+    // written on every core.
+    const EvaluatedItems<QString> formulas = EvaluateItems<QString>(
+        std::max(U - 1, 0), static_cast<long long>(state_.Intensities.size()),
+        [&](long long i) { return system.Formula(int(i) + 1); });
     for (int c = 1; c < U; ++c) {
         out_.setCell(Rn, 0, c + 1, FloatToStr(c));
-        out_.setCell(Rn, 1, c + 1, system.Formula(c));
+        out_.setCell(Rn, 1, c + 1, formulas.at(size_t(c - 1)));
         out_.setCell(Rn, 2, c + 1, FloatToStr(RoundTo(system.Reliability(t, c, true), -4)));
     }
     const int plotted = IntOf(in_, StavKresli);

@@ -11,6 +11,7 @@
 #include "engine/SojournTimes.h"
 #include "numbers/Errors.h"
 #include "numbers/NumberRules.h"
+#include "numbers/ParallelWork.h"
 #include "numbers/PlotPass.h"
 #include "numbers/Trapezoid.h"
 #include "series_parallel/CriticalTime.h"
@@ -20,6 +21,7 @@
 #include "series_parallel/SeriesParallelTexts.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,6 +52,13 @@ QString pairLabel(int kind, const QString& kindWord, int elementKind)
 {
     return IntToStr(kind) + QStringLiteral(". ") + kindWord + QStringLiteral(" a ") + IntToStr(elementKind) +
            QStringLiteral(".druh prvku");
+}
+
+// The formulas of the states 1 ... z, a factor per row kind each: a thousand factors in the largest
+// tables, so they are written on every core.
+EvaluatedItems<QString> stateFormulas(int z, int kinds, const std::function<QString(int state)>& formula)
+{
+    return EvaluateItems<QString>(std::max(z, 0), kinds, [&](long long i) { return formula(int(i) + 1); });
 }
 
 }  // namespace
@@ -395,8 +404,11 @@ void SeriesParallelEngine::SpolehlivostniFunkce(double t)
     const KindProduct product = reliabilityProduct(state_.RowIntensities);
 
     const int k = IntOf(in_, PocetRad);
+    const EvaluatedItems<QString> formulas = stateFormulas(z, n, [&](int s) {
+        return Formulas::ReliabilityText(state_.RowIntensities, state_.RowFractions, k, n, s);
+    });
     for (int s = 1; s <= z; ++s)
-        out_.setCell(Rn, 1, s + 1, Formulas::ReliabilityText(state_.RowIntensities, state_.RowFractions, k, n, s));
+        out_.setCell(Rn, 1, s + 1, formulas.at(size_t(s - 1)));
     for (int s = 1; s <= z; ++s)
         out_.setCell(Rn, 2, s + 1, FloatToStr(Formulas::ReliabilityAt(product, s, t)));
     plotReliability(product);
@@ -489,8 +501,10 @@ void SeriesParallelEngine::writeLargeSeriesLimit(const LimitBasis& basis)
     const RealArray& shifts = basis.shifts;
     const RealMatrix ratios = Formulas::IntensityRatios(basis.mean, n, z, basis.states + 1, basis.reference);
     const KindProduct limit(ratios, n, z, KindExponents(k, state_.RowFractions, n));
+    const EvaluatedItems<QString> formulas =
+        stateFormulas(z, n, [&](int s) { return Formulas::LimitText(ratios, state_.RowFractions, k, n, s); });
     for (int s = 1; s <= z; ++s) {
-        out_.setCell(LimRn, 1, s + 1, Formulas::LimitText(ratios, state_.RowFractions, k, n, s));
+        out_.setCell(LimRn, 1, s + 1, formulas.at(size_t(s - 1)));
         out_.setCell(LimRn, 2, s + 1, FloatToStr(Formulas::ReliabilityAt(limit, s, t)));
         out_.setCell(LimRn, 3, s + 1, FloatToStr(Formulas::NormalisedTime(t, shifts[s], constants[s])));
         out_.setCell(LimRn, 3, 0, QStringLiteral("T"));

@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include <QFocusEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QResizeEvent>
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int rows, int fixedColumns, bool editable)
     : QTableView(parent), model_(new StringGridModel(columns, rows, this))
@@ -391,6 +394,60 @@ private:
 
 }  // namespace
 
+// Where a font neither kerns nor joins any two characters of numbers, the width it lays a number
+// out with is the sum of its characters' advances, so of two numbers the one with the larger sum
+// is the wider. Whether it does is found out once per font.
+class StringGrid::NumberWidths {
+public:
+    explicit NumberWidths(const QFont& font)
+    {
+        const QFontMetricsF metrics(font);
+        for (const char character : kCharacters)
+            advances_[uchar(character)] = metrics.horizontalAdvance(QLatin1Char(character));
+        static QHash<QString, bool> addUpByFont;
+        if (!addUpByFont.contains(font.key()))
+            addUpByFont.insert(font.key(), addsUp(metrics));
+        addUp_ = addUpByFont.value(font.key());
+    }
+
+    // The sum of the advances of a number's characters (0 for an empty text), or nothing for any
+    // other text and in a font where the sums do not order numbers by width.
+    std::optional<qreal> width(const QString& text) const
+    {
+        if (!addUp_)
+            return {};
+        qreal sum = 0;
+        for (const QChar character : text) {
+            const ushort code = character.unicode();
+            if (code >= advances_.size() || advances_[code] <= 0)
+                return {};
+            sum += advances_[code];
+        }
+        return sum;
+    }
+
+private:
+    // The characters of a number as FloatToStr writes it. A space is not among them: a line of
+    // text leaves a trailing space out of its width.
+    static constexpr std::string_view kCharacters = "0123456789,.-+eE";
+
+    bool addsUp(const QFontMetricsF& metrics) const
+    {
+        for (const char first : kCharacters) {
+            if (!(advances_[uchar(first)] > 0) || metrics.horizontalAdvance(QString(QLatin1Char(first))) != advances_[uchar(first)])
+                return false;
+            for (const char second : kCharacters)
+                if (metrics.horizontalAdvance(QString(QLatin1Char(first)) + QLatin1Char(second)) !=
+                    advances_[uchar(first)] + advances_[uchar(second)])
+                    return false;
+        }
+        return true;
+    }
+
+    std::array<qreal, 128> advances_{};
+    bool addUp_ = false;
+};
+
 int StringGrid::textWidth(const QString& text) const
 {
     const QFontMetricsF metrics(font());
@@ -505,6 +562,8 @@ void StringGrid::fitColumnsToContents(int narrowest, int widest)
     QHeaderView* header = horizontalHeader();
     const QHeaderView* rows = verticalHeader();
     const bool everyRowMeasured = rows->resizeContentsPrecision() < 0 || rowCount() <= rows->resizeContentsPrecision();
+    ensurePolished();  // the cells are measured in the font and style sizeHintForColumn would use
+    const NumberWidths numbers(font());
     for (int c = 0; c < colCount(); ++c) {
         if (header->isSectionHidden(c)) {
             setColumnWidth(c, std::clamp(columnWidth(c), narrowest, widest));
@@ -519,10 +578,44 @@ void StringGrid::fitColumnsToContents(int narrowest, int widest)
             setColumnWidth(c, widest);
             continue;
         }
-        const int contents = std::max(sizeHintForColumn(c), header->sectionSizeHint(c));
+        const std::optional<int> cells = cellsHint(c, narrowest, everyRowMeasured, numbers);
+        const int contents = std::max(cells ? *cells : sizeHintForColumn(c), header->sectionSizeHint(c));
         const int fitted = std::clamp(contents, header->minimumSectionSize(), header->maximumSectionSize());
         setColumnWidth(c, std::clamp(fitted, narrowest, widest));
     }
+}
+
+// Measuring each cell as sizeHintForColumn does takes most of a second in a table of a thousand rows
+// by a hundred columns of numbers. Of the numbers of a column only the widest is measured so, and
+// the few other texts one by one, which gives the width sizeHintForColumn gives where it measures
+// every row. Past its precision it leaves out some row, depending on where the grid is scrolled; a
+// width of at most `narrowest` still fits the column as that one does, as the fit is then the same
+// for any width up to `narrowest`. A wider column is left to sizeHintForColumn.
+std::optional<int> StringGrid::cellsHint(int column, int narrowest, bool everyRowMeasured, const NumberWidths& numbers) const
+{
+    const int gridLine = showGrid() ? 1 : 0;
+    int widest = 0;  // as the delegate gives it, without the grid line
+    int widestNumber = -1;
+    qreal widestSum = -1;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (verticalHeader()->isSectionHidden(row))
+            continue;
+        if (const std::optional<qreal> sum = numbers.width(cell(column, row))) {
+            if (*sum > widestSum) {
+                widestSum = *sum;
+                widestNumber = row;
+            }
+            continue;
+        }
+        widest = std::max(widest, cellWidthHint(column, row));
+        if (!everyRowMeasured && widest + gridLine > narrowest)
+            return {};
+    }
+    if (widestNumber >= 0)
+        widest = std::max(widest, cellWidthHint(column, widestNumber));
+    if (!everyRowMeasured && widest + gridLine > narrowest)
+        return {};
+    return widest + gridLine;
 }
 
 int StringGrid::cellWidthHint(int column, int row) const

@@ -158,10 +158,17 @@ void TForm6::SetSubject(const QString& system, const QString& plottedState, cons
 {
     const QString plotted = QStringLiteral("%1, stav %2").arg(system, plottedState);
     const QString lines[] = {plotted, plotted, QStringLiteral("%1, kritický stav %2").arg(system, criticalState)};
+    // Showing a label lays a shown window out at once, which lays out the axes of every chart
+    // whose size changes. The window is laid out once, with all three lines shown: after a
+    // clearing in the same handler that gives every chart the size it had, so no axis moves.
+    layout()->setEnabled(false);
     for (int number = 0; number < 3; ++number) {
         curves_[size_t(number)].subject->setText(lines[number]);
         curves_[size_t(number)].subject->show();
     }
+    layout()->setEnabled(true);
+    if (isVisible())
+        layout()->activate();
 }
 
 // The series are emptied at once; their axes follow at the hand-over that ends the handler, so

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QGraphicsTextItem>
+#include <QLabel>
 #include <QTest>
 #include <QChartView>
 #include <QLegend>
@@ -98,6 +99,47 @@ TEST_F(ChartWindow, ShowingTwiceChangesNothing)
 }  // namespace
 
 namespace {
+
+// Counts the resizes of the widgets it watches.
+class ResizeCount : public QObject {
+public:
+    explicit ResizeCount(const std::vector<QWidget*>& widgets)
+    {
+        for (QWidget* widget : widgets)
+            widget->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Resize;
+        return false;
+    }
+};
+
+// A press clears the curves, hiding the subject lines, and names its subject again: every size a
+// chart passes through lays its axes out anew, so the charts stay where they were throughout.
+TEST_F(ChartWindow, ANewSubjectAfterAClearingResizesNoChart)
+{
+    window.SetSubject("Sériový systém", "1", "1");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    ResizeCount resizes({window.Chart1, window.Chart2, window.Chart3});
+    RunGuarded([&] {
+        window.ClearCurves();
+        window.SetSubject("Paralelní systém", "2", "1");
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(resizes.count, 0);
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_TRUE(window.Subject(number)->isVisible());
+    // The window is laid out as before when its size changes.
+    window.resize(window.width() + 80, window.height());
+    QApplication::processEvents();
+    EXPECT_GT(resizes.count, 0);
+}
 
 TEST_F(ChartWindow, ClosingTheWindowKeepsItsPoints)
 {

@@ -84,6 +84,37 @@ TEST(StringGrid, FitsColumnsWithinBoundsAsFittingToContentsDoes)
     }
 }
 
+// A table past the precision of fitting to contents (the largest sojourn times): its numbers are
+// measured by the widest alone, and each width must still be what fitting to contents gives.
+TEST(StringGrid, FitsALargeTableOfNumbersAsFittingToContentsDoes)
+{
+    for (const bool shown : {false, true}) {
+        StringGrid grid(nullptr, "MTab", 7, 1002, 1, false);
+        for (int row = 1; row < grid.rowCount(); ++row) {
+            grid.setCell(0, row, QStringLiteral("%1.řada 1.prvek").arg(row));                  // labels
+            grid.setCell(1, row, QString::number(0.5 + row * 0.0173, 'f', 4).replace('.', ','));  // narrow numbers
+            grid.setCell(2, row, row % 3 ? QStringLiteral("1,5E-%1").arg(row % 20) : QString());  // exponents, gaps
+            grid.setCell(3, row, QStringLiteral("-0,%1").arg(row * 7919));
+            grid.setCell(5, row, QStringLiteral("1,1"));
+        }
+        grid.setCell(3, 500, QStringLiteral("-123456789,12345678901234"));  // one number past the bound
+        grid.setCell(4, 1001, QStringLiteral("1111111111111111111,1"));     // in the last row only
+        grid.setCell(5, 0, QStringLiteral("z 1 do 0"));                     // a heading among numbers
+        grid.setCell(6, 0, QStringLiteral("Čas t= 1,0"));
+        if (shown)
+            grid.show();
+        grid.fitColumnsToContents(70, 420);
+        QList<int> fitted;
+        for (int column = 0; column < grid.colCount(); ++column)
+            fitted << grid.columnWidth(column);
+        grid.resizeColumnsToContents();
+        for (int column = 0; column < grid.colCount(); ++column)
+            EXPECT_EQ(fitted[column], std::clamp(grid.columnWidth(column), 70, 420)) << shown << " column " << column;
+        EXPECT_GT(fitted[0], 70);
+        EXPECT_GT(fitted[3], 70);
+    }
+}
+
 TEST(StringGrid, TakesTypingInDataCellsOfAnEditableGridOnly)
 {
     StringGrid editable(nullptr, "tabulka", 4, 3, 1, true);
