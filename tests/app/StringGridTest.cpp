@@ -48,6 +48,22 @@ TEST(StringGrid, KeepsTextOutsideItsSizeAndShowsItWhenItGrows)
     EXPECT_EQ(shown(grid, 2, 3), "");
 }
 
+// Fits the grid's columns between 70 and 420, shown or hidden, and expects each width to be what
+// fitting the whole grid to its contents and bounding it gives; returns the fitted widths.
+QList<int> FitWithinBoundsAndCompare(StringGrid& grid, bool shown)
+{
+    if (shown)
+        grid.show();
+    grid.fitColumnsToContents(70, 420);
+    QList<int> fitted;
+    for (int column = 0; column < grid.colCount(); ++column)
+        fitted << grid.columnWidth(column);
+    grid.resizeColumnsToContents();
+    for (int column = 0; column < grid.colCount(); ++column)
+        EXPECT_EQ(fitted[column], std::clamp(grid.columnWidth(column), 70, 420)) << shown << " column " << column;
+    return fitted;
+}
+
 // Fitting within bounds measures a column of long formulas by its longest text only; every width
 // must still be what fitting the whole grid to its contents and bounding it gives, hidden or shown.
 TEST(StringGrid, FitsColumnsWithinBoundsAsFittingToContentsDoes)
@@ -68,15 +84,7 @@ TEST(StringGrid, FitsColumnsWithinBoundsAsFittingToContentsDoes)
         while (grid.fontMetrics().horizontalAdvance(nearBound + QStringLiteral(" 0,1234")) < 340)
             nearBound += QStringLiteral(" 0,1234");
         grid.setCell(4, 5, nearBound);
-        if (shown)
-            grid.show();
-        grid.fitColumnsToContents(70, 420);
-        QList<int> fitted;
-        for (int column = 0; column < grid.colCount(); ++column)
-            fitted << grid.columnWidth(column);
-        grid.resizeColumnsToContents();
-        for (int column = 0; column < grid.colCount(); ++column)
-            EXPECT_EQ(fitted[column], std::clamp(grid.columnWidth(column), 70, 420)) << shown << " column " << column;
+        const QList<int> fitted = FitWithinBoundsAndCompare(grid, shown);
         EXPECT_EQ(fitted[1], 420);
         EXPECT_GT(fitted[4], 300);
         EXPECT_LT(fitted[4], 420);
@@ -101,15 +109,7 @@ TEST(StringGrid, FitsALargeTableOfNumbersAsFittingToContentsDoes)
         grid.setCell(4, 1001, QStringLiteral("1111111111111111111,1"));     // in the last row only
         grid.setCell(5, 0, QStringLiteral("z 1 do 0"));                     // a heading among numbers
         grid.setCell(6, 0, QStringLiteral("Čas t= 1,0"));
-        if (shown)
-            grid.show();
-        grid.fitColumnsToContents(70, 420);
-        QList<int> fitted;
-        for (int column = 0; column < grid.colCount(); ++column)
-            fitted << grid.columnWidth(column);
-        grid.resizeColumnsToContents();
-        for (int column = 0; column < grid.colCount(); ++column)
-            EXPECT_EQ(fitted[column], std::clamp(grid.columnWidth(column), 70, 420)) << shown << " column " << column;
+        const QList<int> fitted = FitWithinBoundsAndCompare(grid, shown);
         EXPECT_GT(fitted[0], 70);
         EXPECT_GT(fitted[3], 70);
     }
