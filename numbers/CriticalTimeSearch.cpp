@@ -83,20 +83,7 @@ std::optional<double> CriticalTimeSearch::FindStepByStep(long double step, Repor
                                                          const std::function<double(double)>& risk,
                                                          long long maxSteps)
 {
-    double tau = 0.0;
-    for (long long evaluations = 0; evaluations < maxSteps; ++evaluations) {
-        if (report == Report::ReachedTime) {
-            tau = GridTimes::next(tau, step);
-            if (risk(tau) >= permittedRisk)
-                return tau;
-        } else {
-            const double r = risk(tau);
-            tau = GridTimes::next(tau, step);
-            if (r >= permittedRisk)
-                return tau;
-        }
-    }
-    return std::nullopt;
+    return literalLoop(step, report, permittedRisk, risk, maxSteps, {});
 }
 
 std::optional<double> CriticalTimeSearch::Find(long double step, Report report, double permittedRisk,
