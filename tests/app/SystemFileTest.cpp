@@ -13,6 +13,7 @@
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemFileMenu.h"
 #include "toolkit/WidgetSystemIO.h"
+#include "support/Files.h"
 #include "support/MessageCatcher.h"
 #include "support/QtPrinters.h"
 #include "support/WindowDriver.h"
@@ -34,19 +35,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Everything the window shows: the inputs as a saved file has them, then every result grid,
 // caption state and the critical time.

@@ -4,6 +4,7 @@
 #include "batch/BatchRun.h"
 #include "engine/SavedSystem.h"
 #include "toolkit/SystemFileMenu.h"
+#include "support/Files.h"
 #include "support/MessageCatcher.h"
 #include "support/QtPrinters.h"
 #include "support/WindowDriver.h"
@@ -22,19 +23,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QJsonArray Texts(QWidget* window, const QString& grid, int row)
 {

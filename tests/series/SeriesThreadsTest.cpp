@@ -7,8 +7,6 @@
 
 namespace {
 
-enum class Size { Random, Largest, LargestPowerForm };
-
 // A random system typed in and laid out, then "Počítej"; long ranges give curves of up to a
 // million points, and steep powers of the a^(u-b) form give floating-point faults.
 EngineOutcome computeRandomSystem(PlainSystemIO& io, unsigned seed, Size size)
@@ -52,35 +50,14 @@ EngineOutcome computeRandomSystem(PlainSystemIO& io, unsigned seed, Size size)
     return RunEngine([&] { engine.Compute(); });
 }
 
-// Most random systems pass every check; some are refused, some fault in the heavy loops.
 TEST(SeriesThreads, RandomSystemsShowWhatThePlainEvaluationShows)
 {
-    constexpr int kSystems = 300;
-    EqualityTally tally;
-    for (unsigned seed = 0; seed < kSystems; ++seed) {
-        auto run = [&](PlainSystemIO& io) { return computeRandomSystem(io, seed, Size::Random); };
-        const QString plain = ShownBy(Evaluation::Plain, run);
-        ASSERT_EQ(plain, ShownBy(Evaluation::Fast, run)) << "system " << seed;
-        tally.count(plain);
-    }
-    // The comparison means something only if most systems reach the heavy loops, and some fault.
-    EXPECT_GT(tally.finished, kSystems / 2);
-    EXPECT_GT(tally.failed, 0);
-    std::printf("%d systems computed to the end, %d ended by a fault\n", tally.finished, tally.failed);
+    ExpectRandomSystemsShowThePlainEvaluation(computeRandomSystem);
 }
 
-// The largest tables allowed, in both forms of the intensities.
 TEST(SeriesThreads, LargestSystemsShowWhatThePlainEvaluationShows)
 {
-    for (const Size size : {Size::Largest, Size::LargestPowerForm}) {
-        auto run = [&](PlainSystemIO& io) { return computeRandomSystem(io, 7, size); };
-        const QString plain = ShownBy(Evaluation::Plain, run);
-        ASSERT_EQ(plain, ShownBy(Evaluation::Fast, run)) << "size " << int(size);
-        std::printf("largest tables, %s: %s\n", size == Size::Largest ? "state by state" : "a^(u-b)",
-                    qPrintable(plain.left(plain.indexOf(QLatin1Char('\n')))));
-        if (size == Size::Largest)
-            EXPECT_TRUE(plain.startsWith(QStringLiteral("outcome 0"))) << plain.right(3000).toStdString();
-    }
+    ExpectLargestSystemsShowThePlainEvaluation(computeRandomSystem);
 }
 
 }  // namespace

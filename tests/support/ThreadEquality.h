@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <functional>
 #include <random>
 
@@ -42,6 +45,46 @@ struct EqualityTally {
         failed += shown.startsWith(QStringLiteral("outcome 2"));
     }
 };
+
+// How large a random system is: any size, or the largest tables allowed in either form of the
+// intensities.
+enum class Size { Random, Largest, LargestPowerForm };
+
+// One window's random system typed in, laid out and computed: the same seed and size type the same.
+using RandomSystem = std::function<EngineOutcome(PlainSystemIO& io, unsigned seed, Size size)>;
+
+// Random systems computed both ways must show the same. Most pass every check; some are refused,
+// some fault in the heavy loops, and the comparison means something only if most reach those
+// loops and some fault there.
+inline void ExpectRandomSystemsShowThePlainEvaluation(const RandomSystem& compute)
+{
+    constexpr int kSystems = 300;
+    EqualityTally tally;
+    for (unsigned seed = 0; seed < kSystems; ++seed) {
+        auto run = [&](PlainSystemIO& io) { return compute(io, seed, Size::Random); };
+        const QString plain = ShownBy(Evaluation::Plain, run);
+        ASSERT_EQ(plain, ShownBy(Evaluation::Fast, run)) << "system " << seed;
+        tally.count(plain);
+    }
+    EXPECT_GT(tally.finished, kSystems / 2);
+    EXPECT_GT(tally.failed, 0);
+    std::printf("%d systems computed to the end, %d ended by a fault\n", tally.finished, tally.failed);
+}
+
+// The largest tables allowed, in both forms of the intensities, must show the same both ways;
+// the state-by-state form computes to the end.
+inline void ExpectLargestSystemsShowThePlainEvaluation(const RandomSystem& compute)
+{
+    for (const Size size : {Size::Largest, Size::LargestPowerForm}) {
+        auto run = [&](PlainSystemIO& io) { return compute(io, 7, size); };
+        const QString plain = ShownBy(Evaluation::Plain, run);
+        ASSERT_EQ(plain, ShownBy(Evaluation::Fast, run)) << "size " << int(size);
+        std::printf("largest tables, %s: %s\n", size == Size::Largest ? "state by state" : "a^(u-b)",
+                    qPrintable(plain.left(plain.indexOf(QLatin1Char('\n')))));
+        if (size == Size::Largest)
+            EXPECT_TRUE(plain.startsWith(QStringLiteral("outcome 0"))) << plain.right(3000).toStdString();
+    }
+}
 
 // Random texts as a user types them, with the decimal comma.
 class RandomTexts {
