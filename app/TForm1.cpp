@@ -2,6 +2,7 @@
 
 #include "toolkit/FormBuilder.h"
 #include "toolkit/Forms.h"
+#include "toolkit/LanguageMenu.h"
 #include "app/StructureDiagram.h"
 #include "parallel/TForm3.h"
 #include "parallel_series/TForm5.h"
@@ -13,6 +14,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -60,11 +62,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     StaticText1->setFont(titleFont);
     StaticText1->setAlignment(Qt::AlignCenter);
 
-    Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral("Sériový systém"));
-    Button2 = MakeButton(this, QStringLiteral("Button2"), QStringLiteral("Paralelní systém"));
-    Button3 = MakeButton(this, QStringLiteral("Button3"), QStringLiteral("Sériově - paralelní systém"));
-    Button4 = MakeButton(this, QStringLiteral("Button4"), QStringLiteral("Paralelně - sériový systém"));
-    Button5 = MakeButton(this, QStringLiteral("Button5"), QStringLiteral("Konec"));
+    Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Sériový systém")));
+    Button2 = MakeButton(this, QStringLiteral("Button2"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Paralelní systém")));
+    Button3 = MakeButton(this, QStringLiteral("Button3"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Sériově - paralelní systém")));
+    Button4 = MakeButton(this, QStringLiteral("Button4"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Paralelně - sériový systém")));
+    Button5 = MakeButton(this, QStringLiteral("Button5"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Konec")));
     using Structure = StructureDiagram::Structure;
     Seriovy = new StructureDiagram(this, QStringLiteral("Seriovy"), Structure::Series);
     Image2 = new StructureDiagram(this, QStringLiteral("Image2"), Structure::Parallel);
@@ -83,6 +85,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->addWidget(StaticText1);
     layout->addLayout(grid, 1);
     layout->addWidget(Button5, 0, Qt::AlignHCenter);
+    // The language is chosen here too, before any system window is open.
+    auto* bar = new QMenuBar(this);
+    AddLanguageMenu(bar);
+    layout->setMenuBar(bar);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

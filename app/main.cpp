@@ -3,10 +3,11 @@
 #include "app/startup.h"
 #include "batch/BatchRun.h"
 
+#include "toolkit/LanguageMenu.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -14,12 +15,16 @@ int main(int argc, char* argv[])
     if (IsCommandLineRun(argc, argv))
         return RunCommandLine(argc, argv);
     QApplication application(argc, argv);
-    // Qt's own dialogs (opening and saving a file) speak Czech like the rest of the program when
-    // Qt's translations are installed, and English otherwise.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Czech), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        application.installTranslator(&qtTexts);
+    QString error;
+    const Language language = StartLanguage(QApplication::arguments(), &error);
+    if (!error.isEmpty()) {
+        fprintf(stderr, "%s\n", qPrintable(error));
+        return 3;
+    }
     createForms();
+    // Qt's own dialogs and buttons speak the language too (Czech where Qt's translations are
+    // installed, and English otherwise).
+    SetLanguage(language);
     Form1->show();
     const int result = application.exec();
     destroyForms();

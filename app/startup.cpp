@@ -2,6 +2,7 @@
 
 #include "toolkit/Forms.h"
 #include "app/TForm1.h"
+#include "toolkit/Retranslation.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel/TForm3.h"
@@ -12,10 +13,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLocale>
+#include <QMenu>
 
 namespace {
 
-// Takes the separator again whenever the regional settings change.
+// Takes the separator again whenever the regional settings change, and shows every window in
+// the language chosen as soon as it changes.
 class LocaleWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -25,6 +28,11 @@ protected:
     {
         if (event->type() == QEvent::LocaleChange)
             TakeSystemDecimalSeparator();
+        if (event->type() == QEvent::LanguageChange) {
+            auto* window = qobject_cast<QWidget*>(watched);
+            if (window && window->isWindow() && !qobject_cast<QMenu*>(window))
+                RetranslateWindow(window);
+        }
         return QObject::eventFilter(watched, event);
     }
 };

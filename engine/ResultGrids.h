@@ -16,6 +16,18 @@ QString SystemStateHeader(int state);
 // The number, "." and the label joined: 1.druh, 1.druh prvků, 1.druh řady.
 QString NumberedLabel(int number, const QString& label);
 
+// "1. druh řady a 1.druh prvku", "1. řada a 1.druh prvku": a row kind (or subsystem kind) and an
+// element kind of the pair tables.
+QString PairLabel(int kind, const QString& kindWord, int elementKind);
+
+// "Čas t= " and "pro čas t= " followed by the typed time.
+QString TimeHeader(const QString& timeText);
+QString RiskTimeLabel(const QString& timeText);
+
+// A label the program wrote into a grid, in the language chosen: a whole text, or one of the
+// labels above with its numbers and typed time kept.
+QString TranslatedLabel(const QString& czech);
+
 // The header row of a reliability grid ("Stav", "Čas t", "Čas t= " + the typed time) and the
 // row of state 0 ("0", "1", "1").
 void WriteReliabilityHeader(SystemOutput& out, const QString& grid, const QString& timeText);

@@ -334,7 +334,7 @@ void ParallelEngine::StredniDobaPrvku()
     for (int state = 1; state <= lastState; ++state)
         out_.setCell(MTab, state, 0, ElementStateHeader(state));
     for (int kind = 1; kind <= kinds; ++kind)
-        out_.setCell(MTab, 0, kind, NumberedLabel(kind, QStringLiteral("druh prvků")));
+        out_.setCell(MTab, 0, kind, NumberedLabel(kind, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "druh prvků"))));
 }
 
 // The mean time in the subset {s, …, z} is the integral of R(t, s) over the operation time.
@@ -387,8 +387,8 @@ void ParallelEngine::Riziko()
     const int elements = IntOf(in_, PocetPrvku);
     if (!CriticalStateAccepted(out_, critical, states, kLowestCriticalState))
         return;
-    out_.setCell(FunkceRizika, 0, 1, QStringLiteral("pro čas t= ") + in_.fieldText(cas));
-    out_.setCell(FunkceRizika, 0, 0, QStringLiteral("pro čas t"));
+    out_.setCell(FunkceRizika, 0, 1, RiskTimeLabel(in_.fieldText(cas)));
+    out_.setCell(FunkceRizika, 0, 0, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "pro čas t")));
     const double t = Store(RealOf(in_, cas));
     out_.setCell(FunkceRizika, 1, 0,
                  ParallelFormulas::KindFactorsText(state_.Intensities, critical,

@@ -108,11 +108,11 @@ void ParallelSeriesEngine::LayOutSubsystemKinds()
     RequireTableSize(out_, 0, a);
     out_.setRowCount(tabulkaRady, a + 1);
     out_.setVisible(tabulkaRady, true);
-    out_.setCell(tabulkaRady, 0, 0, QStringLiteral("Druh podsystému"));
-    out_.setCell(tabulkaRady, 1, 0, QStringLiteral("Počet podsystémů daného druhu"));
-    out_.setCell(tabulkaRady, 2, 0, QStringLiteral("Počet druhů prvků v podsystému"));
+    out_.setCell(tabulkaRady, 0, 0, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Druh podsystému")));
+    out_.setCell(tabulkaRady, 1, 0, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet podsystémů daného druhu")));
+    out_.setCell(tabulkaRady, 2, 0, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet druhů prvků v podsystému")));
     for (int i = 1; i <= a; ++i)
-        out_.setCell(tabulkaRady, 0, i, NumberedLabel(i, QStringLiteral("druh podsystému")));
+        out_.setCell(tabulkaRady, 0, i, NumberedLabel(i, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "druh podsystému"))));
 }
 
 void ParallelSeriesEngine::LayOutIntensityTable()
@@ -145,10 +145,10 @@ void ParallelSeriesEngine::layOutPowerForm(long long rows)
     out_.setVisible(Tab2Intenzity, false);
     out_.setCell(TabIntenzity, 1, 0, QStringLiteral("a"));
     out_.setCell(TabIntenzity, 2, 0, QStringLiteral("b"));
-    out_.setCell(TabIntenzity, 3, 0, QStringLiteral("Počet prvků"));
+    out_.setCell(TabIntenzity, 3, 0, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet prvků")));
     for (int r = 1; r <= rows; ++r)
         out_.setCell(TabIntenzity, 2, r, in_.fieldText(u));
-    writeRowLabels(TabIntenzity, QStringLiteral("druh podsystému"));
+    writeRowLabels(TabIntenzity, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "druh podsystému")));
 }
 
 void ParallelSeriesEngine::layOutStateForm(long long rows)
@@ -161,8 +161,8 @@ void ParallelSeriesEngine::layOutStateForm(long long rows)
     out_.setColumnCount(Tab2Intenzity, U + 1);
     for (int c = 1; c < U; ++c)
         out_.setCell(Tab2Intenzity, c, 0, TransitionHeader(c));
-    out_.setCell(Tab2Intenzity, U, 0, QStringLiteral("Počet prvků"));
-    writeRowLabels(Tab2Intenzity, QStringLiteral("druh podsystému"));
+    out_.setCell(Tab2Intenzity, U, 0, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet prvků")));
+    writeRowLabels(Tab2Intenzity, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "druh podsystému")));
 }
 
 void ParallelSeriesEngine::writeRowLabels(const QString& grid, const QString& kindLabel)
@@ -170,9 +170,7 @@ void ParallelSeriesEngine::writeRowLabels(const QString& grid, const QString& ki
     int row = 0;
     for (int i = 1; i <= kinds(); ++i)
         for (int j = 1; j <= elementKinds(i); ++j)
-            out_.setCell(grid, 0, ++row,
-                         IntToStr(i) + QStringLiteral(".") + QStringLiteral(" ") + kindLabel + QStringLiteral(" ") +
-                             QStringLiteral("a") + QStringLiteral(" ") + NumberedLabel(j, QStringLiteral("druh prvku")));
+            out_.setCell(grid, 0, ++row, PairLabel(i, kindLabel, j));
 }
 
 void ParallelSeriesEngine::ClearIntensities()
@@ -377,7 +375,7 @@ void ParallelSeriesEngine::StredniDobaPrvku()
             out_.setCell(MTab, c, r, FloatToStr(state_.ElementSojournTimes[r][c]));
     for (int c = 1; c < U; ++c)
         out_.setCell(MTab, c, 0, ElementStateHeader(c));
-    writeRowLabels(MTab, QStringLiteral("řada"));
+    writeRowLabels(MTab, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "řada")));
 }
 
 void ParallelSeriesEngine::StredniDobaSystemu()
@@ -476,8 +474,8 @@ void ParallelSeriesEngine::Riziko()
 
 void ParallelSeriesEngine::writeRiskGrid(const ParallelSeriesSystem& system, int critical, double t)
 {
-    out_.setCell(FunkceRizika, 0, 0, QStringLiteral("pro čas t"));
-    out_.setCell(FunkceRizika, 0, 1, QStringLiteral("pro čas t= ") + in_.fieldText(cas));
+    out_.setCell(FunkceRizika, 0, 0, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "pro čas t")));
+    out_.setCell(FunkceRizika, 0, 1, RiskTimeLabel(in_.fieldText(cas)));
     out_.setCell(FunkceRizika, 1, 0, QStringLiteral("1-") + system.Formula(critical));
     out_.setCell(FunkceRizika, 1, 1, FloatToStr(RoundTo(ParallelSeriesFormulas::RiskAt(system, t, critical, true), -4)));
 }

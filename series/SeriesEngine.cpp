@@ -289,7 +289,7 @@ void SeriesEngine::StredniDobaPrvku()
     for (int state = 1; state <= lastState; ++state)
         out_.setCell(MTab, state, 0, ElementStateHeader(state));
     for (int kind = 1; kind <= kinds; ++kind) {
-        out_.setCell(MTab, 0, kind, NumberedLabel(kind, QStringLiteral("druh prvků")));
+        out_.setCell(MTab, 0, kind, NumberedLabel(kind, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "druh prvků"))));
         for (int state = 1; state <= lastState; ++state)
             out_.setCell(MTab, state, kind, FloatToStr(state_.ElementSojournTimes[kind][state]));
     }
@@ -336,8 +336,8 @@ void SeriesEngine::Riziko()
 
 void SeriesEngine::writeRiskGrid(int critical)
 {
-    out_.setCell(FunkceRizika, 0, 1, QStringLiteral("pro čas t= ") + in_.fieldText(cas));
-    out_.setCell(FunkceRizika, 0, 0, QStringLiteral("pro čas t="));
+    out_.setCell(FunkceRizika, 0, 1, RiskTimeLabel(in_.fieldText(cas)));
+    out_.setCell(FunkceRizika, 0, 0, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "pro čas t=")));
     const double t = Store(RealOf(in_, cas));
     const double intensity = ValueAt(state_.SystemIntensities, critical);
     out_.setCell(FunkceRizika, 1, 0, SeriesFormulas::RiskText(intensity));

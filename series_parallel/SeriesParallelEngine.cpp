@@ -46,14 +46,6 @@ bool isWholeNumber(const SystemInput& in, const QString& field)
     }
 }
 
-// The pair label of the intensity tables and of the element sojourn times:
-// "1. druh řady a 1.druh prvku", "1. řada a 1.druh prvku".
-QString pairLabel(int kind, const QString& kindWord, int elementKind)
-{
-    return IntToStr(kind) + QStringLiteral(". ") + kindWord + QStringLiteral(" a ") + IntToStr(elementKind) +
-           QStringLiteral(".druh prvku");
-}
-
 // The formulas of the states 1 ... z, a factor per row kind each: a thousand factors in the largest
 // tables, so they are written on every core.
 EvaluatedItems<QString> stateFormulas(int z, int kinds, const std::function<QString(int state)>& formula)
@@ -106,7 +98,7 @@ void SeriesParallelEngine::writePairLabels(const QString& grid, const QString& k
     int row = 0;
     for (int i = 1; i < int(counts.size()); ++i)
         for (int j = 1; j <= counts[i]; ++j)
-            out_.setCell(grid, 0, ++row, pairLabel(i, kindWord, j));
+            out_.setCell(grid, 0, ++row, PairLabel(i, kindWord, j));
 }
 
 // ---- The layout moves and the clearing ------------------------------------------------------
@@ -146,7 +138,7 @@ void SeriesParallelEngine::LayOutRowKinds()
     out_.setCell(tabulkaRady, 1, 0, SeriesParallelTexts::RowsOfKindHeader);
     out_.setCell(tabulkaRady, 2, 0, SeriesParallelTexts::ElementKindsHeader);
     for (int i = 1; i <= n; ++i)
-        out_.setCell(tabulkaRady, 0, i, NumberedLabel(i, QStringLiteral("druh řady")));
+        out_.setCell(tabulkaRady, 0, i, NumberedLabel(i, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "druh řady"))));
 }
 
 void SeriesParallelEngine::LayOutIntensities()
@@ -178,7 +170,7 @@ void SeriesParallelEngine::layOutPowerForm(long long pairs)
     // b starts out as the number of states, as typed.
     for (int r = 1; r <= rows; ++r)
         out_.setCell(TabIntenzity, 2, r, in_.fieldText(u));
-    writePairLabels(TabIntenzity, QStringLiteral("druh řady"));
+    writePairLabels(TabIntenzity, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "druh řady")));
 }
 
 // A table too large is refused before anything changes. A number of states that is no whole
@@ -194,7 +186,7 @@ void SeriesParallelEngine::layOutStateForm(long long pairs)
     for (int c = 1; c <= U - 1; ++c)
         out_.setCell(Tab2Intenzity, c, 0, TransitionHeader(c));
     out_.setCell(Tab2Intenzity, U, 0, SeriesParallelTexts::ElementCountHeader);
-    writePairLabels(Tab2Intenzity, QStringLiteral("druh řady"));
+    writePairLabels(Tab2Intenzity, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "druh řady")));
 }
 
 // No checks of its own. The a^(u-b) table is cleared as far as its three data columns reach.
@@ -538,7 +530,7 @@ void SeriesParallelEngine::StredniDobaPrvku()
     out_.setVisible(Label15, true);
     for (int s = 1; s <= z; ++s)
         out_.setCell(MTab, s, 0, ElementStateHeader(s));
-    writePairLabels(MTab, QStringLiteral("řada"));
+    writePairLabels(MTab, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "řada")));
 }
 
 void SeriesParallelEngine::StredniDobaSystemu()
@@ -603,8 +595,8 @@ void SeriesParallelEngine::Riziko()
     // What is shown of the risk, rounded, may end the product early; the search compares it whole.
     auto shownRisk = [&](double tau, int decimals) { return RoundTo(product.at(critical, tau, true), -decimals); };
 
-    out_.setCell(FunkceRizika, 0, 0, QStringLiteral("pro čas t"));
-    out_.setCell(FunkceRizika, 0, 1, QStringLiteral("pro čas t= ") + in_.fieldText(cas));
+    out_.setCell(FunkceRizika, 0, 0, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "pro čas t")));
+    out_.setCell(FunkceRizika, 0, 1, RiskTimeLabel(in_.fieldText(cas)));
     out_.setCell(FunkceRizika, 1, 0, Formulas::RiskText(state_.RowIntensities, state_.RowFractions, k, n, critical));
     out_.setCell(FunkceRizika, 1, 1, FloatToStr(shownRisk(t, 4)));
 

@@ -1,5 +1,6 @@
 #include "toolkit/LongComputation.h"
 
+#include "engine/Language.h"
 #include "toolkit/Messages.h"
 
 #include <QApplication>
@@ -131,8 +132,8 @@ struct Session {
 
 QString dialogText(const QString& step)
 {
-    const QString text = QStringLiteral("Probíhá výpočet…");
-    return step.isEmpty() ? text : text + QLatin1Char('\n') + step;
+    const QString text = Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Probíhá výpočet…")));
+    return step.isEmpty() ? text : text + QLatin1Char('\n') + Translated(step);
 }
 
 void showProgress(Session& session)
@@ -151,7 +152,7 @@ void openDialog(Session& session, QWidget* window)
     session.dialog = dialog;
     dialog->setWindowTitle(ApplicationTitle());
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setCancelButtonText(QStringLiteral("Zrušit"));
+    dialog->setCancelButtonText(Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zrušit"))));
     // The bar is driven here, not through the dialog's own value, which would hide the dialog
     // whenever a step reaches its end.
     dialog->setAutoReset(false);

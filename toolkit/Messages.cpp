@@ -1,5 +1,6 @@
 #include "toolkit/Messages.h"
 
+#include "engine/Language.h"
 #include "engine/Opening.h"
 
 #include <QApplication>
@@ -9,7 +10,8 @@ namespace {
 
 void runBox(QMessageBox::Icon icon, const QString& text)
 {
-    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
+    // The text is shown in the language chosen; the caption is the program's name in both.
+    QMessageBox box(icon, ApplicationTitle(), Translated(text), QMessageBox::Ok);
     // The wait cursor of a running handler is not meant for the box the user must answer.
     const bool waiting = QApplication::overrideCursor() != nullptr;
     if (waiting)

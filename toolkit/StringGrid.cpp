@@ -1,5 +1,6 @@
 #include "toolkit/StringGrid.h"
 
+#include "engine/Language.h"
 #include "toolkit/LongComputation.h"
 #include "toolkit/StringGridClipboard.h"
 
@@ -502,14 +503,14 @@ void StringGrid::fitColumns()
     for (int column = 0; column < columns; ++column)
         widths[size_t(column)] = narrowestColumn(column);
     std::vector<int> needs = widths;
-    model_->forEachShownText([&](int column, int, const QString& text) {
+    model_->forEachShownText([&](int column, int row, const QString& text) {
         if (!unfitted_[size_t(column)])
             return;
         int& need = needs[size_t(column)];
         // Spare room widens a cut column up to a few times the cap; past that nothing more is
-        // measured, which keeps a table of long formulas quick.
+        // measured, which keeps a table of long formulas quick. A label is measured as shown.
         if (need < kSpreadColumns * cap)
-            need = std::max(need, std::min(kSpreadColumns * cap, measure.width(text) + padding));
+            need = std::max(need, std::min(kSpreadColumns * cap, measure.width(model_->shownText(column, row, text)) + padding));
     });
     fittedWidths_.resize(size_t(columns), 0);
     neededWidths_.resize(size_t(columns), 0);
@@ -677,10 +678,10 @@ bool StringGrid::showToolTip(QHelpEvent* help, QAbstractItemView* view)
 
 namespace {
 
-const QString kCopy = QStringLiteral("Kopírovat");
-const QString kCopyAll = QStringLiteral("Kopírovat vše");
-const QString kPaste = QStringLiteral("Vložit");
-const QString kClear = QStringLiteral("Vymazat");
+const QString kCopy = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kopírovat"));
+const QString kCopyAll = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kopírovat vše"));
+const QString kPaste = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vložit"));
+const QString kClear = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vymazat"));
 
 }  // namespace
 
@@ -727,7 +728,7 @@ int StringGrid::pasteText(const QString& text)
     // The widths follow the new texts now rather than after the next event, so the user sees the
     // block whole at once.
     fitColumns();
-    pasteReport_ = QStringLiteral("Vloženo buněk: %1").arg(pasted);
+    pasteReport_ = Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vloženo buněk: %1"))).arg(pasted);
     if (isVisible())
         QToolTip::showText(viewport()->mapToGlobal(visualRect(origin).bottomLeft()), pasteReport_, viewport());
     emit cellsPasted(pasted);
@@ -763,15 +764,15 @@ QMenu* StringGrid::makeContextMenu(QWidget* parent)
 {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("GridMenu"));
-    QAction* copy = menu->addAction(kCopy, this, &StringGrid::copySelection);
+    QAction* copy = menu->addAction(Translated(kCopy), this, &StringGrid::copySelection);
     copy->setShortcut(QKeySequence::Copy);
-    menu->addAction(kCopyAll, this, &StringGrid::copyAll);
+    menu->addAction(Translated(kCopyAll), this, &StringGrid::copyAll);
     if (typingGrid()) {
         menu->addSeparator();
-        QAction* paste = menu->addAction(kPaste, this, &StringGrid::pasteClipboard);
+        QAction* paste = menu->addAction(Translated(kPaste), this, &StringGrid::pasteClipboard);
         paste->setShortcut(QKeySequence::Paste);
         paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-        QAction* clear = menu->addAction(kClear, this, &StringGrid::clearSelectedCells);
+        QAction* clear = menu->addAction(Translated(kClear), this, &StringGrid::clearSelectedCells);
         clear->setShortcut(QKeySequence::Delete);
     }
     return menu;

@@ -1,5 +1,7 @@
 #include "toolkit/StringGridModel.h"
 
+#include "engine/ResultGrids.h"
+
 #include <QApplication>
 #include <QPalette>
 
@@ -21,6 +23,7 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+        return shownText(index.column(), index.row(), cell(index.column(), index.row()));
     case Qt::EditRole:
         return cell(index.column(), index.row());
     case Qt::BackgroundRole:
@@ -170,6 +173,22 @@ bool StringGridModel::isFixed(int column, int row) const { return column < fixed
 bool StringGridModel::isTyped(int column, int row) const
 {
     return editable_ && !isFixed(column, row) && column >= firstTypedColumn_;
+}
+
+bool StringGridModel::isLabel(int column, int row) const
+{
+    return !isTyped(column, row) && (isFixed(column, row) || row == 0 || column == 0 || column < firstTypedColumn_);
+}
+
+QString StringGridModel::shownText(int column, int row, const QString& text) const
+{
+    return isLabel(column, row) ? TranslatedLabel(text) : text;
+}
+
+void StringGridModel::labelsChanged()
+{
+    if (rows_ > 0 && columns_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole});
 }
 
 void StringGridModel::forEachShownText(const std::function<void(int column, int row, const QString& text)>& visit) const

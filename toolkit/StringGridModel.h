@@ -37,6 +37,12 @@ public:
     void setFirstTypedColumn(int column) { firstTypedColumn_ = column; }
     int firstTypedColumn() const { return firstTypedColumn_; }
     bool isTyped(int column, int row) const;
+    // The header row, the label column and every other cell the program writes its labels into.
+    bool isLabel(int column, int row) const;
+    // A cell's text as the grid shows it: a label in the language chosen, any other text as it is.
+    QString shownText(int column, int row, const QString& text) const;
+    // The language changed: every label is shown anew.
+    void labelsChanged();
 
     // Between the two calls the cells change silently and then announce themselves in one
     // dataChanged over the rectangle they span, so a pasted block of a hundred thousand cells

@@ -1,9 +1,11 @@
 #include "toolkit/SystemFileMenu.h"
 
+#include "engine/Language.h"
 #include "engine/Opening.h"
 #include "engine/PlainWindow.h"
 #include "engine/ResultTables.h"
 #include "engine/SavedSystem.h"
+#include "toolkit/LanguageMenu.h"
 #include "toolkit/Messages.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/WidgetSystemIO.h"
@@ -22,8 +24,8 @@
 
 namespace {
 
-const QString kSystemFilter = QStringLiteral("Zadání systému (*.velmora.json);;Všechny soubory (*)");
-const QString kCsvFilter = QStringLiteral("Tabulky CSV (*.csv);;Všechny soubory (*)");
+const QString kSystemFilter = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadání systému (*.velmora.json);;Všechny soubory (*)"));
+const QString kCsvFilter = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Tabulky CSV (*.csv);;Všechny soubory (*)"));
 
 template <typename T>
 T* control(QWidget* window, const QString& name)
@@ -99,7 +101,7 @@ bool ExportResultsFile(QWidget* window, const SystemDescription& description, co
     const QList<ShownTable> tables = ShownResultTables(
         description, io, [window](const QString& grid) { return !control<QWidget>(window, grid)->isHidden(); });
     if (tables.isEmpty()) {
-        ShowMessage(QStringLiteral("Okno zatím neukazuje žádné výsledky, není co exportovat."));
+        ShowMessage(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Okno zatím neukazuje žádné výsledky, není co exportovat.")));
         return false;
     }
     return writeFile(path, ResultTablesCsv(tables));
@@ -110,24 +112,25 @@ void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
     auto* bar = new QMenuBar(window);
     QMenu* menu = bar->addMenu(SystemFileTexts::Menu);
     QAction* open = menu->addAction(SystemFileTexts::Open, window, [window, &description] {
-        const QString path = QFileDialog::getOpenFileName(window, SystemFileTexts::Open, {}, kSystemFilter);
+        const QString path = QFileDialog::getOpenFileName(window, Translated(SystemFileTexts::Open), {}, Translated(kSystemFilter));
         if (!path.isEmpty())
             OpenSystemFile(window, description, path);
     });
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* save = menu->addAction(SystemFileTexts::Save, window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Save, {}, kSystemFilter);
+        const QString path = QFileDialog::getSaveFileName(window, Translated(SystemFileTexts::Save), {}, Translated(kSystemFilter));
         if (!path.isEmpty())
             SaveSystemFile(window, description, withSuffix(path, kSavedSystemSuffix));
     });
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menu->addAction(SystemFileTexts::Export, window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Export, {}, kCsvFilter);
+        const QString path = QFileDialog::getSaveFileName(window, Translated(SystemFileTexts::Export), {}, Translated(kCsvFilter));
         if (!path.isEmpty())
             ExportResultsFile(window, description, withSuffix(path, QStringLiteral(".csv")));
     });
     menu->addSeparator();
     menu->addAction(SystemFileTexts::Close, window, [window] { window->close(); });
+    AddLanguageMenu(bar);
     if (window->layout())
         window->layout()->setMenuBar(bar);
 }

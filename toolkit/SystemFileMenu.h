@@ -18,9 +18,9 @@ bool ExportResultsFile(QWidget* window, const SystemDescription& description, co
 
 // The menu's captions.
 namespace SystemFileTexts {
-inline const QString Menu = QStringLiteral("Soubor");
-inline const QString Open = QStringLiteral("Otevřít zadání…");
-inline const QString Save = QStringLiteral("Uložit zadání…");
-inline const QString Export = QStringLiteral("Exportovat výsledky…");
-inline const QString Close = QStringLiteral("Zavřít");
+inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor"));
+inline const QString Open = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Otevřít zadání…"));
+inline const QString Save = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Uložit zadání…"));
+inline const QString Export = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Exportovat výsledky…"));
+inline const QString Close = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zavřít"));
 }  // namespace SystemFileTexts

@@ -1,10 +1,13 @@
 #include "toolkit/TForm6.h"
 
+#include "engine/Language.h"
 #include "toolkit/FormBuilder.h"
+#include "toolkit/Retranslation.h"
 #include "toolkit/TForm6Explore.h"
 #include "numbers/NumberRules.h"
 
 #include <QChart>
+#include <QEvent>
 #include <QChartView>
 #include <QGridLayout>
 #include <QLabel>
@@ -99,9 +102,9 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Form6"));
     auto* layout = new QGridLayout(this);
     QLabel* headings[] = {
-        MakeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("Funkce spolehlivosti")),
-        MakeLabel(this, QStringLiteral("StaticText2"), QStringLiteral("Vícestavová funkce spolehlivosti")),
-        MakeLabel(this, QStringLiteral("StaticText3"), QStringLiteral("Funkce rizika")),
+        MakeLabel(this, QStringLiteral("StaticText1"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Funkce spolehlivosti"))),
+        MakeLabel(this, QStringLiteral("StaticText2"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vícestavová funkce spolehlivosti"))),
+        MakeLabel(this, QStringLiteral("StaticText3"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Funkce rizika"))),
     };
     layout->addWidget(headings[0], 0, 0, 1, 2, Qt::AlignHCenter);
     layout->addWidget(headings[1], 0, 2, 1, 2, Qt::AlignHCenter);
@@ -146,6 +149,7 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
     connect(view, &ExploredChartView::scaleReset, this, [this, number] { rescale(curves_[number - 1]); });
     curve.view = view;
     curve.subject = MakeLabel(this, QStringLiteral("Subject%1").arg(number), QString());
+    KeepOwnCaption(curve.subject);
     curve.subject->hide();
     curve.view->setObjectName(QStringLiteral("Chart%1").arg(number));
     curve.view->setRenderHint(QPainter::Antialiasing);
@@ -156,8 +160,18 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
 
 void TForm6::SetSubject(const QString& system, const QString& plottedState, const QString& criticalState)
 {
-    const QString plotted = QStringLiteral("%1, stav %2").arg(system, plottedState);
-    const QString lines[] = {plotted, plotted, QStringLiteral("%1, kritický stav %2").arg(system, criticalState)};
+    subject_ = {system, plottedState, criticalState};
+    showSubject();
+}
+
+void TForm6::showSubject()
+{
+    const QString system = Translated(subject_[0]);
+    const QString plotted =
+        Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "%1, stav %2"))).arg(system, subject_[1]);
+    const QString lines[] = {
+        plotted, plotted,
+        Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "%1, kritický stav %2"))).arg(system, subject_[2])};
     // Showing a label lays a shown window out at once, which lays out the axes of every chart
     // whose size changes. The window is laid out once, with all three lines shown: after a
     // clearing in the same handler that gives every chart the size it had, so no axis moves.
@@ -173,8 +187,16 @@ void TForm6::SetSubject(const QString& system, const QString& plottedState, cons
 
 // The series are emptied at once; their axes follow at the hand-over that ends the handler, so
 // a press that clears and then plots lays the axes out once, not twice.
+void TForm6::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && !subject_[0].isEmpty())
+        showSubject();
+    QWidget::changeEvent(event);
+}
+
 void TForm6::ClearCurves()
 {
+    subject_ = {};
     for (Curve& curve : curves_) {
         curve.subject->clear();
         curve.subject->hide();

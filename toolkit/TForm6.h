@@ -48,7 +48,11 @@ private:
     };
 
     QChartView* makeChart(int number, const QString& leftTitle);
+    void showSubject();
+    void changeEvent(QEvent* event) override;
     void rescale(const Curve& curve);
 
+    // The system, the plotted state and the critical state of the subject lines, as given.
+    std::array<QString, 3> subject_;
     std::array<Curve, 3> curves_;
 };

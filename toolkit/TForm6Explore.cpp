@@ -1,5 +1,6 @@
 #include "toolkit/TForm6Explore.h"
 
+#include "engine/Language.h"
 #include "numbers/NumberRules.h"
 #include "toolkit/Messages.h"
 
@@ -224,24 +225,24 @@ void ExploredChartView::copyImage() { QGuiApplication::clipboard()->setImage(kep
 
 void ExploredChartView::saveImageAs()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit graf"), QStringLiteral("graf.png"),
+    const QString path = QFileDialog::getSaveFileName(this, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Uložit graf"))), QStringLiteral("graf.png"),
 #if VELMORA_SVG
-                                                      QStringLiteral("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"));
+                                                      Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Obrázek PNG (*.png);;Obrázek SVG (*.svg)"))));
 #else
-                                                      QStringLiteral("Obrázek PNG (*.png)"));
+                                                      Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Obrázek PNG (*.png)"))));
 #endif
     if (!path.isEmpty() && !SaveChartImage(this, path))
-        ShowMessage(QStringLiteral("Graf se nepodařilo uložit do souboru %1.").arg(path));
+        ShowMessage(Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Graf se nepodařilo uložit do souboru %1."))).arg(path));
 }
 
 QMenu* ExploredChartView::makeContextMenu(QWidget* parent)
 {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ChartMenu"));
-    menu->addAction(QStringLiteral("Obnovit měřítko"), this, &ExploredChartView::resetScale);
+    menu->addAction(Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Obnovit měřítko"))), this, &ExploredChartView::resetScale);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Kopírovat graf"), this, &ExploredChartView::copyImage);
-    menu->addAction(QStringLiteral("Uložit graf…"), this, &ExploredChartView::saveImageAs);
+    menu->addAction(Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kopírovat graf"))), this, &ExploredChartView::copyImage);
+    menu->addAction(Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Uložit graf…"))), this, &ExploredChartView::saveImageAs);
     return menu;
 }
 

@@ -1,0 +1,243 @@
+// English beside Czech: every window shown in English and back, with what the user typed and the
+// results untouched; the language a start begins with and the one the menu remembers.
+#include "app/TForm1.h"
+#include "app/startup.h"
+#include "engine/Language.h"
+#include "numbers/NumberRules.h"
+#include "toolkit/Forms.h"
+#include "toolkit/LanguageMenu.h"
+#include "toolkit/TForm6.h"
+#include "toolkit/WidgetSystemIO.h"
+#include "support/MessageCatcher.h"
+#include "support/QtPrinters.h"
+#include "support/WindowDriver.h"
+#include "support/WorkedExamples.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The Czech captions, headings and grid labels of the windows, as the program must show them in
+// Czech; none of them may be left in a window shown in English.
+const QStringList kCzechTexts = {
+    "Sériový systém", "Paralelní systém", "Sériově - paralelní systém", "Paralelně - sériový systém",
+    "Paralelně - sériový systém systém", "Konec", "Zadejte parametry systému", "Počet prvků",
+    "Počet druhů prvků", "Počet stavů", "Čas", "Kritický stav", "Povolené riziko", "Doba provozu",
+    "Zadat intenzity ve tvaru a^(u-b)", "Zadat počet a intenzitu přechodu stejných prvků ", "Vymaž intenzity",
+    "Zadejte parametry pro vykreslení", "Rozsah časové osy", "Stav systému", "Stav systému ", "Počítej",
+    "Spolehlivostní funkce", "Limitní spolehlivostní funkce", "Střední doba setrvání prvku v jednotlivých stavech",
+    "Střední doba setrvání systému v jednotlivých stavech", "Kritický čas", "Funkce rizika", "Zpět",
+    "Počet řad", "Počet prvků v řadě", "Počet druhů řad", "Malý počet prvků v podsystémech",
+    "Velký počet prvků v podsystémech", "Zadat parametry jednotlivých řad", "Zadat parametry jednotlivých podsystémů",
+    "Zadat intenzity přechodu", "Počet podsystémů", "Počet prvků v podsystému", "Počet druhů podsystémů",
+    "Druh řady", "Počet řad daného druhu", "Počet druhů prvků v řadě", "Druh podsystému",
+    "Počet podsystémů daného druhu", "Počet druhů prvků v podsystému", "Stav", "Čas t", "pro čas t", "pro čas t=",
+    "Soubor", "Otevřít zadání…", "Uložit zadání…", "Exportovat výsledky…", "Zavřít", "Nápověda", "Jazyk",
+    "Funkce spolehlivosti", "Vícestavová funkce spolehlivosti",
+};
+
+// A Czech letter, or a word of the labels the program composes ("1.druh", "stav 2", "z 1do 0").
+const QRegularExpression kCzechMark(QStringLiteral("[ěščřžýáíéůúťďňĚŠČŘŽÝÁÍÉŮÚŤĎŇ]|druh|\\bstav\\b|^z \\d+do \\d+$"));
+
+// Every caption a window shows, each with where it is: title, labels, buttons, boxes, menus and
+// actions, and the labels of its shown grids as they are drawn.
+QStringList Captions(QWidget* window)
+{
+    QStringList captions{"title: " + window->windowTitle()};
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const QString where = widget->objectName() + ": ";
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            captions << where + label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            captions << where + button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            captions << where + group->title();
+        else if (auto* grid = qobject_cast<QAbstractItemView*>(widget); grid && !grid->isHidden()) {
+            const QAbstractItemModel* cells = grid->model();
+            for (int row = 0; row < cells->rowCount(); ++row)
+                for (int column = 0; column < cells->columnCount(); ++column)
+                    if (row == 0 || column == 0)
+                        captions << where + cells->index(row, column).data(Qt::DisplayRole).toString();
+        }
+    }
+    for (QAction* action : window->findChildren<QAction*>())
+        if (!action->isSeparator())
+            captions << "action: " + action->text();
+    return captions;
+}
+
+// What the user typed and what the press computed, as the window shows it: every field and every
+// cell of every grid that is neither in the header row nor in the label column.
+QStringList TypedAndComputed(QWidget* window)
+{
+    QStringList shown;
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        if (field->objectName().size() > 0 && !field->objectName().startsWith("qt_"))
+            shown << field->objectName() + "=" + field->text();
+    for (QAbstractItemView* grid : window->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* cells = grid->model();
+        for (int row = 1; row < cells->rowCount(); ++row)
+            for (int column = 1; column < cells->columnCount(); ++column)
+                shown << grid->objectName() + QString("[%1,%2]=").arg(column).arg(row) +
+                             cells->index(row, column).data(Qt::DisplayRole).toString();
+    }
+    return shown;
+}
+
+QStringList CzechLeft(const QStringList& captions)
+{
+    QStringList left;
+    for (const QString& caption : captions) {
+        const QString text = caption.section(": ", 1);
+        if (text == "Čeština")  // the language named in its own words, in either language
+            continue;
+        if (kCzechTexts.contains(text) || kCzechTexts.contains(text.chopped(text.endsWith("[*]") ? 3 : 0)) ||
+            kCzechMark.match(text).hasMatch())
+            left << caption;
+    }
+    return left;
+}
+
+void Switch(Language language)
+{
+    SetLanguage(language);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+class Languages : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // The choice the menu remembers goes to a folder of the test's own.
+        settingsFolder_ = new QTemporaryDir;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_->path());
+        createForms();
+        SetDecimalSeparator(QLatin1Char(','));  // start-up took the machine's
+    }
+    static void TearDownTestSuite()
+    {
+        Switch(Language::Czech);
+        destroyForms();
+        delete settingsFolder_;
+    }
+    void TearDown() override { Switch(Language::Czech); }
+
+    static QTemporaryDir* settingsFolder_;
+};
+
+QTemporaryDir* Languages::settingsFolder_ = nullptr;
+
+QWidget* SystemWindow(int index)
+{
+    QWidget* windows[] = {Form2, Form3, Form4, Form5};
+    return windows[index];
+}
+
+TEST_F(Languages, EveryWindowTurnsEnglishAndBackWithTypedTextsAndResultsUntouched)
+{
+    const QList<Example> examples = WorkedExamples();
+    for (int index = 0; index < examples.size(); ++index) {
+        SCOPED_TRACE(examples[index].name);
+        QWidget* window = SystemWindow(index);
+        window->show();
+        WindowDriver driver(window);
+        Play(driver, examples[index].typing);
+        EXPECT_EQ(driver.press(examples[index].description().computeButton), QStringList());
+        ASSERT_TRUE(Form6->isVisible());
+
+        const QStringList czech = Captions(window);
+        const QStringList czechChart = Captions(Form6);
+        const QStringList czechMain = Captions(Form1);
+        const QStringList typed = TypedAndComputed(window);
+        // In Czech the check finds every caption of the list the window shows.
+        EXPECT_TRUE(CzechLeft(czech).contains("title: " + window->windowTitle()));
+        const char* const computes[] = {"Button3: Počítej", "Button3: Počítej", "Button5: Počítej", "Button5: Počítej"};
+        EXPECT_TRUE(CzechLeft(czech).contains(computes[index]));
+        ASSERT_FALSE(CzechLeft(czech).isEmpty());
+
+        Switch(Language::English);
+        const char* const titles[] = {"Series system", "Parallel system", "Series-parallel system", "Parallel-series system"};
+        EXPECT_EQ(window->windowTitle(), titles[index]);
+        EXPECT_TRUE(Captions(window).contains(QString(computes[index]).section(':', 0, 0) + ": Compute"));
+        EXPECT_EQ(CzechLeft(Captions(window)), QStringList());
+        EXPECT_EQ(CzechLeft(Captions(Form6)), QStringList());
+        EXPECT_EQ(CzechLeft(Captions(Form1)), QStringList());
+        EXPECT_EQ(TypedAndComputed(window), typed);
+        EXPECT_EQ(DecimalSeparator(), QLatin1Char(','));  // the separator is not the language's
+
+        Switch(Language::Czech);
+        EXPECT_EQ(Captions(window), czech);
+        EXPECT_EQ(Captions(Form6), czechChart);
+        EXPECT_EQ(Captions(Form1), czechMain);
+        EXPECT_EQ(TypedAndComputed(window), typed);
+        window->hide();
+    }
+}
+
+TEST_F(Languages, AMessageBoxSpeaksTheLanguageShown)
+{
+    Switch(Language::English);
+    WindowDriver driver(Form2);
+    driver.type("cas", "");
+    EXPECT_EQ(driver.press("Button2"),
+              QStringList{"The time is typed wrongly, a positive number must be typed! Decimal numbers must be typed "
+                          "with the decimal separator of the regional settings!"});
+    EXPECT_EQ(driver.lastBoxes().value(0).title, "velmora");
+    Switch(Language::Czech);
+    EXPECT_EQ(driver.press("Button2"),
+              QStringList{"Čas zadán nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!"});
+}
+
+TEST_F(Languages, TheMenuChangesTheLanguageOfEveryWindowAndRemembersIt)
+{
+    QAction* english = Form3->findChild<QAction*>("Language_en");
+    ASSERT_NE(english, nullptr);
+    english->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    EXPECT_EQ(Form2->windowTitle(), "Series system");
+    EXPECT_EQ(Form1->findChild<QAbstractButton*>("Button5")->text(), "Exit");
+    EXPECT_EQ(RememberedLanguage(), Language::English);
+    EXPECT_EQ(StartLanguage({"velmora"}, nullptr), Language::English);
+
+    Form1->findChild<QAction*>("Language_cs")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form2->windowTitle(), "Sériový systém");
+    EXPECT_EQ(RememberedLanguage(), Language::Czech);
+    EXPECT_EQ(StartLanguage({"velmora"}, nullptr), Language::Czech);
+}
+
+TEST_F(Languages, TheArgumentsThenTheRememberedChoiceThenTheRegionalSettingsChoose)
+{
+    QSettings("velmora", "velmora").remove("language");
+    QString error;
+    EXPECT_EQ(StartLanguage({"velmora", "--language", "en"}, &error), Language::English);
+    EXPECT_EQ(StartLanguage({"velmora", "--language=cs"}, &error), Language::Czech);
+    EXPECT_EQ(error, QString());
+    StartLanguage({"velmora", "--language", "de"}, &error);
+    EXPECT_EQ(error, "Neznámý jazyk „de“, lze cs nebo en. / Unknown language \"de\": cs or en.");
+
+    ChooseLanguage(Language::English);
+    EXPECT_EQ(StartLanguage({"velmora", "--language", "cs"}, nullptr), Language::Czech);
+    EXPECT_EQ(StartLanguage({"velmora"}, nullptr), Language::English);
+
+    const std::pair<const char*, Language> locales[] = {
+        {"en_US", Language::English}, {"en_GB", Language::English}, {"cs_CZ", Language::Czech},
+        {"C", Language::Czech},       {"de_DE", Language::Czech},   {"sk_SK", Language::Czech},
+    };
+    for (const auto& [name, language] : locales)
+        EXPECT_EQ(LanguageOfLocale(QLocale(name)), language) << name;
+}
+
+}  // namespace

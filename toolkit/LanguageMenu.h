@@ -1,0 +1,32 @@
+#pragma once
+// The language the user chooses: "Nápověda › Jazyk" in every window with a menu bar, remembered
+// for the next start, and the language a start begins with.
+#include "engine/Language.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class QMenuBar;
+
+// Adds "Jazyk" with "Čeština" and "English" to the bar's menu "Nápověda", making that menu if the
+// bar has none yet.
+void AddLanguageMenu(QMenuBar* bar);
+
+// Shows every window in the language and remembers it as the user's choice.
+void ChooseLanguage(Language language);
+
+// The language the user chose last, if ever.
+std::optional<Language> RememberedLanguage();
+
+// The language of a start: the one the arguments name (--language cs|en), else the one the user
+// chose last, else the regional settings' one. `error` says what is wrong with the arguments.
+Language StartLanguage(const QStringList& arguments, QString* error);
+
+namespace LanguageMenuTexts {
+inline const QString Help = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nápověda"));
+inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Jazyk"));
+// Each language is named in its own words, whichever language is shown.
+inline const QString Czech = QStringLiteral("Čeština");
+inline const QString English = QStringLiteral("English");
+}  // namespace LanguageMenuTexts

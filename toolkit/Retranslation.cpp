@@ -1,0 +1,85 @@
+#include "toolkit/Retranslation.h"
+
+#include "engine/Language.h"
+#include "toolkit/StringGridModel.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+
+namespace {
+
+const char* const kOwnCaption = "velmoraOwnCaption";
+
+// The source of a caption and what it was last shown as, kept on the object per caption.
+struct CaptionKeys {
+    const char* source;
+    const char* shown;
+};
+constexpr CaptionKeys kTitle{"velmoraTitleSource", "velmoraTitleShown"};
+constexpr CaptionKeys kText{"velmoraTextSource", "velmoraTextShown"};
+
+// A caption that still shows what it was last given here has its source; any other text is
+// what code wrote since, in Czech, and becomes the source.
+QString sourceOf(const QObject* object, const CaptionKeys& keys, const QString& current)
+{
+    const QVariant shown = object->property(keys.shown);
+    if (shown.isValid() && shown.toString() == current)
+        return object->property(keys.source).toString();
+    return current;
+}
+
+void retranslate(QObject* object, const CaptionKeys& keys, const QString& current,
+                 const std::function<void(const QString&)>& show)
+{
+    const QString source = sourceOf(object, keys, current);
+    // A title marked for the change mark keeps the mark after the translated title.
+    const QString mark = QStringLiteral("[*]");
+    const QString translated =
+        source.endsWith(mark) ? Translated(source.chopped(mark.size())) + mark : Translated(source);
+    object->setProperty(keys.source, source);
+    object->setProperty(keys.shown, translated);
+    if (translated != current)
+        show(translated);
+}
+
+void retranslateWidget(QWidget* widget)
+{
+    if (widget->property(kOwnCaption).toBool())
+        return;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        retranslate(label, kText, label->text(), [label](const QString& text) { label->setText(text); });
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        retranslate(button, kText, button->text(), [button](const QString& text) { button->setText(text); });
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        retranslate(group, kText, group->title(), [group](const QString& text) { group->setTitle(text); });
+    else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+        if (auto* cells = qobject_cast<StringGridModel*>(view->model()))
+            cells->labelsChanged();
+    }
+}
+
+}  // namespace
+
+void RetranslateWindow(QWidget* window)
+{
+    retranslate(window, kTitle, window->windowTitle(), [window](const QString& title) { window->setWindowTitle(title); });
+    retranslateWidget(window);
+    const auto widgets = window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets)
+        retranslateWidget(widget);
+    // Menus are actions too: a menu's title is the text of its action.
+    const auto actions = window->findChildren<QAction*>();
+    for (QAction* action : actions)
+        retranslate(action, kText, action->text(), [action](const QString& text) { action->setText(text); });
+}
+
+QString CzechTitle(const QWidget* window) { return sourceOf(window, kTitle, window->windowTitle()); }
+
+void KeepOwnCaption(QWidget* widget) { widget->setProperty(kOwnCaption, true); }

@@ -1,0 +1,18 @@
+#pragma once
+// Every caption of a window in the language chosen: the window's title, its labels, buttons,
+// check boxes, group titles, menus and actions. Code writes the Czech text; the first time a
+// caption is seen, and again whenever code has written a new one, that text is kept as the
+// caption's source, and the caption shows the source translated. Typed texts and results are
+// never touched: edit fields are not captions, and a grid translates only the labels the program
+// writes into it, as it draws them.
+#include <QString>
+
+class QWidget;
+
+void RetranslateWindow(QWidget* window);
+
+// The Czech title a window was given, whatever the language shows.
+QString CzechTitle(const QWidget* window);
+
+// A widget that writes its own captions anew when the language changes, so they are left alone.
+void KeepOwnCaption(QWidget* widget);

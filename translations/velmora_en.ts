@@ -1,0 +1,707 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Velmora</name>
+    <message>
+        <source>Sériový systém</source>
+        <translation>Series system</translation>
+    </message>
+    <message>
+        <source>Paralelní systém</source>
+        <translation>Parallel system</translation>
+    </message>
+    <message>
+        <source>Sériově - paralelní systém</source>
+        <translation>Series-parallel system</translation>
+    </message>
+    <message>
+        <source>Paralelně - sériový systém</source>
+        <translation>Parallel-series system</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>z %1do %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>stav %1</source>
+        <translation>state %1</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 a %3.druh prvku</source>
+        <translation>%2 %1, element kind %3</translation>
+    </message>
+    <message>
+        <source>Čas t= %1</source>
+        <translation>Time t= %1</translation>
+    </message>
+    <message>
+        <source>pro čas t= %1</source>
+        <translation>for time t= %1</translation>
+    </message>
+    <message>
+        <source>stav</source>
+        <translation>state</translation>
+    </message>
+    <message>
+        <source>druh</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>druh prvků</source>
+        <translation>element kind</translation>
+    </message>
+    <message>
+        <source>druh řady</source>
+        <translation>row kind</translation>
+    </message>
+    <message>
+        <source>řada</source>
+        <translation>row</translation>
+    </message>
+    <message>
+        <source>druh podsystému</source>
+        <translation>subsystem kind</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Čas t</source>
+        <translation>Time t</translation>
+    </message>
+    <message>
+        <source>Počet prvků</source>
+        <translation>Number of elements</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je poškozený nebo to není uložené zadání systému (%2).</source>
+        <translation>The file %1 is damaged or is not a saved system (%2).</translation>
+    </message>
+    <message>
+        <source>tabulka %1 nemá velikost a buňky</source>
+        <translation>the table %1 has no size and cells</translation>
+    </message>
+    <message>
+        <source>tabulka %1 nemá platnou velikost, nejvýše %2 sloupců a %3 řádků</source>
+        <translation>the table %1 has no valid size, at most %2 columns and %3 rows</translation>
+    </message>
+    <message>
+        <source>u tabulky %1 chybí, zda je vidět</source>
+        <translation>the table %1 does not say whether it is shown</translation>
+    </message>
+    <message>
+        <source>tabulka %1 má jiný počet řádků, než udává</source>
+        <translation>the table %1 has another number of rows than it states</translation>
+    </message>
+    <message>
+        <source>tabulka %1 má jiný počet sloupců, než udává</source>
+        <translation>the table %1 has another number of columns than it states</translation>
+    </message>
+    <message>
+        <source>buňka tabulky %1 není text</source>
+        <translation>a cell of the table %1 is not a text</translation>
+    </message>
+    <message>
+        <source>chybí okno, pole, zaškrtávací políčka nebo tabulky</source>
+        <translation>the window, the fields, the check boxes or the tables are missing</translation>
+    </message>
+    <message>
+        <source>pole %1 není text</source>
+        <translation>the field %1 is not a text</translation>
+    </message>
+    <message>
+        <source>zaškrtávací políčko %1 není ano/ne</source>
+        <translation>the check box %1 is not yes/no</translation>
+    </message>
+    <message>
+        <source>sériový systém</source>
+        <translation>series system</translation>
+    </message>
+    <message>
+        <source>paralelní systém</source>
+        <translation>parallel system</translation>
+    </message>
+    <message>
+        <source>sériově - paralelní systém</source>
+        <translation>series-parallel system</translation>
+    </message>
+    <message>
+        <source>paralelně - sériový systém</source>
+        <translation>parallel-series system</translation>
+    </message>
+    <message>
+        <source>neznámé okno %1</source>
+        <translation>unknown window %1</translation>
+    </message>
+    <message>
+        <source>chyba zápisu JSON na znaku %1</source>
+        <translation>JSON syntax error at character %1</translation>
+    </message>
+    <message>
+        <source>chybí označení formátu a jeho verze</source>
+        <translation>the format&apos;s name and version are missing</translation>
+    </message>
+    <message>
+        <source>Soubor %1 byl uložen novější verzí programu (formát verze %2), tato verze umí otevřít formát nejvýše verze %3.</source>
+        <translation>The file %1 was saved by a newer version of the program (format version %2); this version opens format versions up to %3.</translation>
+    </message>
+    <message>
+        <source>neplatná verze formátu %1</source>
+        <translation>invalid format version %1</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze uložit: do složky nelze zapisovat nebo není místo na disku.</source>
+        <translation>The file %1 cannot be saved: the folder is not writable or the disk is full.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze přečíst: takový soubor není.</source>
+        <translation>The file %1 cannot be read: there is no such file.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze přečíst: je to složka.</source>
+        <translation>The file %1 cannot be read: it is a folder.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze přečíst: chybí právo ho číst.</source>
+        <translation>The file %1 cannot be read: permission to read it is missing.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 obsahuje zadání jiného okna (%2), do okna %3 ho nelze otevřít.</source>
+        <translation>The file %1 holds a system of another window (%2); it cannot be opened in the window %3.</translation>
+    </message>
+    <message>
+        <source>okno nemá pole %1</source>
+        <translation>the window has no field %1</translation>
+    </message>
+    <message>
+        <source>okno nemá zaškrtávací políčko %1</source>
+        <translation>the window has no check box %1</translation>
+    </message>
+    <message>
+        <source>okno nemá tabulku %1</source>
+        <translation>the window has no table %1</translation>
+    </message>
+    <message>
+        <source>Zadané hodnoty vedou k příliš velké tabulce! Nejvýše 101 stavů a 1000 řádků tabulky.</source>
+        <translation>The values typed lead to a table that is too large! At most 101 states and 1000 table rows.</translation>
+    </message>
+    <message>
+        <source>Rozsah časové osy je příliš velký! Graf může mít nejvýše 1000000 bodů.</source>
+        <translation>The time axis range is too large! A chart may have at most 1000000 points.</translation>
+    </message>
+    <message>
+        <source>Rozsah časové osy musí být kladné reálné číslo! Desetinné číslo musí být zadáno s čárkou!</source>
+        <translation>The time axis range must be a positive real number! Decimal numbers must be typed with the decimal separator of the regional settings!</translation>
+    </message>
+    <message>
+        <source>Čas pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!</source>
+        <translation>The time for plotting is filled in wrongly, a positive number must be typed! Decimal numbers must be typed with the decimal separator of the regional settings!</translation>
+    </message>
+    <message>
+        <source>Stav pro vykreslení musí být celé kladné číslo menší než počet stavů systému!</source>
+        <translation>The state to plot must be a positive whole number less than the number of states of the system!</translation>
+    </message>
+    <message>
+        <source>Stav pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo menší jak počet stavů!</source>
+        <translation>The state to plot is filled in wrongly, a positive number less than the number of states must be typed!</translation>
+    </message>
+    <message>
+        <source>Kritický stav musí být stavem, kterého může systém dosáhnout (jeho ohodnocení musí být menší než počet stavů)!</source>
+        <translation>The critical state must be a state the system can reach (its number must be less than the number of states)!</translation>
+    </message>
+    <message>
+        <source>Kritický stav vyplněn nesprávně, musí být zadáno kladné číslo!</source>
+        <translation>The critical state is filled in wrongly, a positive number must be typed!</translation>
+    </message>
+    <message>
+        <source>Výpočet byl přerušen.</source>
+        <translation>The computation was cancelled.</translation>
+    </message>
+    <message>
+        <source>střední doby pobytu systému ve stavech</source>
+        <translation>mean sojourn times of the system in the states</translation>
+    </message>
+    <message>
+        <source>křivky grafu</source>
+        <translation>chart curves</translation>
+    </message>
+    <message>
+        <source>kritický čas</source>
+        <translation>critical time</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Probíhá výpočet…</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopírovat vše</source>
+        <translation>Copy all</translation>
+    </message>
+    <message>
+        <source>Vložit</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Vloženo buněk: %1</source>
+        <translation>Cells pasted: %1</translation>
+    </message>
+    <message>
+        <source>Zadání systému (*.velmora.json);;Všechny soubory (*)</source>
+        <translation>Saved systems (*.velmora.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Tabulky CSV (*.csv);;Všechny soubory (*)</source>
+        <translation>CSV tables (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Okno zatím neukazuje žádné výsledky, není co exportovat.</source>
+        <translation>The window shows no results yet; there is nothing to export.</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Otevřít zadání…</source>
+        <translation>Open system…</translation>
+    </message>
+    <message>
+        <source>Uložit zadání…</source>
+        <translation>Save system…</translation>
+    </message>
+    <message>
+        <source>Exportovat výsledky…</source>
+        <translation>Export results…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Funkce spolehlivosti</source>
+        <translation>Reliability function</translation>
+    </message>
+    <message>
+        <source>Vícestavová funkce spolehlivosti</source>
+        <translation>Multi-state reliability function</translation>
+    </message>
+    <message>
+        <source>Funkce rizika</source>
+        <translation>Risk function</translation>
+    </message>
+    <message>
+        <source>%1, stav %2</source>
+        <translation>%1, state %2</translation>
+    </message>
+    <message>
+        <source>%1, kritický stav %2</source>
+        <translation>%1, critical state %2</translation>
+    </message>
+    <message>
+        <source>Uložit graf</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png);;Obrázek SVG (*.svg)</source>
+        <translation>PNG image (*.png);;SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Graf se nepodařilo uložit do souboru %1.</source>
+        <translation>The chart could not be saved to the file %1.</translation>
+    </message>
+    <message>
+        <source>Obnovit měřítko</source>
+        <translation>Reset scale</translation>
+    </message>
+    <message>
+        <source>Kopírovat graf</source>
+        <translation>Copy chart</translation>
+    </message>
+    <message>
+        <source>Uložit graf…</source>
+        <translation>Save chart…</translation>
+    </message>
+    <message>
+        <source>pro čas t=</source>
+        <translation>for time t=</translation>
+    </message>
+    <message>
+        <source>Čas zadán nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!</source>
+        <translation>The time is typed wrongly, a positive number must be typed! Decimal numbers must be typed with the decimal separator of the regional settings!</translation>
+    </message>
+    <message>
+        <source>Čas vyplněn nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!</source>
+        <translation>The time is filled in wrongly, a positive number must be typed! Decimal numbers must be typed with the decimal separator of the regional settings!</translation>
+    </message>
+    <message>
+        <source>Počet prvků zadán nesprávně, musí být zadáno kladné číslo!</source>
+        <translation>The number of elements is typed wrongly, a positive number must be typed!</translation>
+    </message>
+    <message>
+        <source>Počet prvků vyplněn nesprávně, musí být zadáno kladné číslo!</source>
+        <translation>The number of elements is filled in wrongly, a positive number must be typed!</translation>
+    </message>
+    <message>
+        <source>Počet druhů zadán nesprávně, musí být zadáno kladné číslo!</source>
+        <translation>The number of kinds is typed wrongly, a positive number must be typed!</translation>
+    </message>
+    <message>
+        <source>Počet druhů vyplněn nesprávně, musí být zadáno kladné číslo!</source>
+        <translation>The number of kinds is filled in wrongly, a positive number must be typed!</translation>
+    </message>
+    <message>
+        <source>Kritický stav zadán nesprávně, musí být zadáno kladné číslo!</source>
+        <translation>The critical state is typed wrongly, a positive number must be typed!</translation>
+    </message>
+    <message>
+        <source>Počet stavů zadán nesprávně, musí být zadáno kladné číslo!</source>
+        <translation>The number of states is typed wrongly, a positive number must be typed!</translation>
+    </message>
+    <message>
+        <source>Počet stavů vyplněn nesprávně, musí být zadáno kladné číslo!</source>
+        <translation>The number of states is filled in wrongly, a positive number must be typed!</translation>
+    </message>
+    <message>
+        <source>Povolené riziko zadáno nesprávně, musí být zadáno číslo z intervalu &lt;0,1&gt;! Desetinné číslo musí být zadáno s čárkou!</source>
+        <translation>The permitted risk is typed wrongly, a number from the interval &lt;0,1&gt; must be typed! Decimal numbers must be typed with the decimal separator of the regional settings!</translation>
+    </message>
+    <message>
+        <source>Povolené riziko vyplněno nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!</source>
+        <translation>The permitted risk is filled in wrongly, a positive number must be typed! Decimal numbers must be typed with the decimal separator of the regional settings!</translation>
+    </message>
+    <message>
+        <source>Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!</source>
+        <translation>The transition intensities are typed wrongly, numbers must be typed! Decimal numbers must be typed with the decimal separator of the regional settings!</translation>
+    </message>
+    <message>
+        <source>Nejdříve nastavte intenzity tlačítkem Zadat počet a intenzitu přechodu stejných prvků !</source>
+        <translation>First set the intensities with the button Number and transition intensity of identical elements!</translation>
+    </message>
+    <message>
+        <source>Součet prvků jednotlivých druhů neodpovídá celkovému počtu prvků v systému!</source>
+        <translation>The sum of the elements of the kinds does not match the total number of elements in the system!</translation>
+    </message>
+    <message>
+        <source>Intenzita přechodu musí být nezáporné číslo! Desetinné číslo musí být zadáno s čárkou!</source>
+        <translation>A transition intensity must be a non-negative number! Decimal numbers must be typed with the decimal separator of the regional settings!</translation>
+    </message>
+    <message>
+        <source>Čas musí být nezáporný! Desetinné číslo musí být zadáno s čárkou!</source>
+        <translation>The time must be non-negative! Decimal numbers must be typed with the decimal separator of the regional settings!</translation>
+    </message>
+    <message>
+        <source>Povolené riziko musí být nezáporné! Desetinné číslo musí být zadáno s čárkou!</source>
+        <translation>The permitted risk must be non-negative! Decimal numbers must be typed with the decimal separator of the regional settings!</translation>
+    </message>
+    <message>
+        <source>Kritický stav musí být nezáporný!</source>
+        <translation>The critical state must be non-negative!</translation>
+    </message>
+    <message>
+        <source>Počet stavů musí být nezáporný!</source>
+        <translation>The number of states must be non-negative!</translation>
+    </message>
+    <message>
+        <source>Počet druhů musí být nezáporný!</source>
+        <translation>The number of kinds must be non-negative!</translation>
+    </message>
+    <message>
+        <source>Počet prvků musí být nezáporný!</source>
+        <translation>The number of elements must be non-negative!</translation>
+    </message>
+    <message>
+        <source>Zadejte parametry systému</source>
+        <translation>Enter the parameters of the system</translation>
+    </message>
+    <message>
+        <source>Počet druhů prvků</source>
+        <translation>Number of element kinds</translation>
+    </message>
+    <message>
+        <source>Počet stavů</source>
+        <translation>Number of states</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Kritický stav</source>
+        <translation>Critical state</translation>
+    </message>
+    <message>
+        <source>Povolené riziko</source>
+        <translation>Permitted risk</translation>
+    </message>
+    <message>
+        <source>Zadat intenzity ve tvaru a^(u-b)</source>
+        <translation>Intensities in the form a^(u-b)</translation>
+    </message>
+    <message>
+        <source>Zadat počet a intenzitu přechodu stejných prvků </source>
+        <translation>Number and transition intensity of identical elements</translation>
+    </message>
+    <message>
+        <source>Vymaž intenzity</source>
+        <translation>Clear intensities</translation>
+    </message>
+    <message>
+        <source>Zadejte parametry pro vykreslení</source>
+        <translation>Enter the parameters of the plot</translation>
+    </message>
+    <message>
+        <source>Rozsah časové osy</source>
+        <translation>Time axis range</translation>
+    </message>
+    <message>
+        <source>Stav systému</source>
+        <translation>State of the system</translation>
+    </message>
+    <message>
+        <source>Počítej</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Spolehlivostní funkce</source>
+        <translation>Reliability function</translation>
+    </message>
+    <message>
+        <source>Limitní spolehlivostní funkce</source>
+        <translation>Limit reliability function</translation>
+    </message>
+    <message>
+        <source>Střední doba setrvání prvku v jednotlivých stavech</source>
+        <translation>Mean sojourn time of an element in the states</translation>
+    </message>
+    <message>
+        <source>Střední doba setrvání systému v jednotlivých stavech</source>
+        <translation>Mean sojourn time of the system in the states</translation>
+    </message>
+    <message>
+        <source>Kritický čas</source>
+        <translation>Critical time</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>pro čas t</source>
+        <translation>for time t</translation>
+    </message>
+    <message>
+        <source>Doba provozu vyplněna nesprávně, musí být zadáno kladné číslo!</source>
+        <translation>The operation time is filled in wrongly, a positive number must be typed!</translation>
+    </message>
+    <message>
+        <source>Povolené riziko vyplněno nesprávně, musí být zadáno číslo z intervalu &lt;0,1&gt;! Desetinné číslo musí být zadáno s čárkou!</source>
+        <translation>The permitted risk is filled in wrongly, a number from the interval &lt;0,1&gt; must be typed! Decimal numbers must be typed with the decimal separator of the regional settings!</translation>
+    </message>
+    <message>
+        <source>Intenzita přechodu musí být číslo větší jak 0! Desetinné číslo musí být zadáno s čárkou!</source>
+        <translation>A transition intensity must be a number greater than 0! Decimal numbers must be typed with the decimal separator of the regional settings!</translation>
+    </message>
+    <message>
+        <source>Doba provozu musí být nezáporná!</source>
+        <translation>The operation time must be non-negative!</translation>
+    </message>
+    <message>
+        <source>Kritický čas nebyl nalezen, povolené riziko nebylo dosaženo!</source>
+        <translation>The critical time was not found, the permitted risk was not reached!</translation>
+    </message>
+    <message>
+        <source>Doba provozu</source>
+        <translation>Operation time</translation>
+    </message>
+    <message>
+        <source>Stav systému </source>
+        <translation>State of the system</translation>
+    </message>
+    <message>
+        <source>Čas vyplněn nesprávně, musí být zadáno číslo! Desetinné číslo musí být zadáno s čárkou!</source>
+        <translation>The time is filled in wrongly, a number must be typed! Decimal numbers must be typed with the decimal separator of the regional settings!</translation>
+    </message>
+    <message>
+        <source>Doba provozu vyplněna nesprávně, musí být zadáno číslo!</source>
+        <translation>The operation time is filled in wrongly, a number must be typed!</translation>
+    </message>
+    <message>
+        <source>Počet řad vyplněn nesprávně, musí být zadáno číslo!</source>
+        <translation>The number of rows is filled in wrongly, a number must be typed!</translation>
+    </message>
+    <message>
+        <source>Počet prvků v řadě vyplněn nesprávně, musí být zadáno číslo!</source>
+        <translation>The number of elements in a row is filled in wrongly, a number must be typed!</translation>
+    </message>
+    <message>
+        <source>Kritický stav vyplněn nesprávně, musí být zadáno číslo!</source>
+        <translation>The critical state is filled in wrongly, a number must be typed!</translation>
+    </message>
+    <message>
+        <source>Počet stavů vyplněn nesprávně, musí být zadáno číslo!</source>
+        <translation>The number of states is filled in wrongly, a number must be typed!</translation>
+    </message>
+    <message>
+        <source>Počet druhů řad vyplněn nesprávně, musí být zadáno číslo!</source>
+        <translation>The number of row kinds is filled in wrongly, a number must be typed!</translation>
+    </message>
+    <message>
+        <source>Počet druhů řad vyplněn nesprávně, musí být zadáno kladné číslo!</source>
+        <translation>The number of row kinds is filled in wrongly, a positive number must be typed!</translation>
+    </message>
+    <message>
+        <source>Počet prvků v řadě vyplněn nesprávně, musí být zadáno kladné číslo!</source>
+        <translation>The number of elements in a row is filled in wrongly, a positive number must be typed!</translation>
+    </message>
+    <message>
+        <source>Počet řad vyplněn nesprávně, musí být zadáno kladné číslo!</source>
+        <translation>The number of rows is filled in wrongly, a positive number must be typed!</translation>
+    </message>
+    <message>
+        <source>Parametry jednotlivých řad musí být zadány pomocí celých kladných čísel!</source>
+        <translation>The parameters of the rows must be given as positive whole numbers!</translation>
+    </message>
+    <message>
+        <source>Musí být vybrán typ systému! Nastavte počet prvků v podsystému.</source>
+        <translation>A type of system must be chosen! Set the number of elements in a subsystem.</translation>
+    </message>
+    <message>
+        <source>Nejdříve nastavte intenzity přechodu stejných prvků !</source>
+        <translation>First set the transition intensities of identical elements!</translation>
+    </message>
+    <message>
+        <source>Součet řad jednotlivých druhů neodpovídá celkovému počtu řad!</source>
+        <translation>The sum of the rows of the kinds does not match the total number of rows!</translation>
+    </message>
+    <message>
+        <source>Součet prvků jednotlivých druhů neodpovídá celkovému počtu prvků v řadě!</source>
+        <translation>The sum of the elements of the kinds does not match the total number of elements in the row!</translation>
+    </message>
+    <message>
+        <source>Počet řad</source>
+        <translation>Number of rows</translation>
+    </message>
+    <message>
+        <source>Počet prvků v řadě</source>
+        <translation>Number of elements in a row</translation>
+    </message>
+    <message>
+        <source>Počet druhů řad</source>
+        <translation>Number of row kinds</translation>
+    </message>
+    <message>
+        <source>Malý počet prvků v podsystémech</source>
+        <translation>Few elements in the subsystems</translation>
+    </message>
+    <message>
+        <source>Velký počet prvků v podsystémech</source>
+        <translation>Many elements in the subsystems</translation>
+    </message>
+    <message>
+        <source>Zadat parametry jednotlivých řad</source>
+        <translation>Parameters of the rows</translation>
+    </message>
+    <message>
+        <source>Zadat intenzity přechodu</source>
+        <translation>Transition intensities</translation>
+    </message>
+    <message>
+        <source>Druh řady</source>
+        <translation>Row kind</translation>
+    </message>
+    <message>
+        <source>Počet řad daného druhu</source>
+        <translation>Number of rows of the kind</translation>
+    </message>
+    <message>
+        <source>Počet druhů prvků v řadě</source>
+        <translation>Number of element kinds in the row</translation>
+    </message>
+    <message>
+        <source>Druh podsystému</source>
+        <translation>Subsystem kind</translation>
+    </message>
+    <message>
+        <source>Počet podsystémů daného druhu</source>
+        <translation>Number of subsystems of the kind</translation>
+    </message>
+    <message>
+        <source>Počet druhů prvků v podsystému</source>
+        <translation>Number of element kinds in the subsystem</translation>
+    </message>
+    <message>
+        <source>Parametry jednotlivých řad musí být zadány pomocí čísel!</source>
+        <translation>The parameters of the rows must be given as numbers!</translation>
+    </message>
+    <message>
+        <source>Parametry jednotlivých podsystémů musí být zadány pomocí celých kladných čísel!</source>
+        <translation>The parameters of the subsystems must be given as positive whole numbers!</translation>
+    </message>
+    <message>
+        <source>Nejdříve nastavte intenzity přechodu stejných prvků!</source>
+        <translation>First set the transition intensities of identical elements!</translation>
+    </message>
+    <message>
+        <source>Součet podsystémů jednotlivých druhů neodpovídá celkovému počtu podsystémů!</source>
+        <translation>The sum of the subsystems of the kinds does not match the total number of subsystems!</translation>
+    </message>
+    <message>
+        <source>Součet prvků jednotlivých druhů neodpovídá celkovému počtu prvků v podsystému!</source>
+        <translation>The sum of the elements of the kinds does not match the total number of elements in the subsystem!</translation>
+    </message>
+    <message>
+        <source>Paralelně - sériový systém systém</source>
+        <translation>Parallel-series system</translation>
+    </message>
+    <message>
+        <source>Počet podsystémů</source>
+        <translation>Number of subsystems</translation>
+    </message>
+    <message>
+        <source>Počet prvků v podsystému</source>
+        <translation>Number of elements in a subsystem</translation>
+    </message>
+    <message>
+        <source>Počet druhů podsystémů</source>
+        <translation>Number of subsystem kinds</translation>
+    </message>
+    <message>
+        <source>Zadat parametry jednotlivých podsystémů</source>
+        <translation>Parameters of the subsystems</translation>
+    </message>
+</context>
+</TS>
