@@ -1,6 +1,7 @@
 #include "batch/BatchRun.h"
 
 #include "engine/JsonLines.h"
+#include "engine/Language.h"
 #include "engine/PlainWindow.h"
 #include "batch/Systems.h"
 #include "engine/ResultTables.h"
@@ -39,13 +40,13 @@ QString applyOverride(const QString& setting, const SystemDescription& window, S
     if (const auto cell = cellSetting.match(setting); cell.hasMatch()) {
         const QString grid = cell.captured(1);
         if (!window.grids.contains(grid))
-            return QStringLiteral("Volba --set %1: okno nemá tabulku %2.").arg(setting, grid);
+            return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Volba --set %1: okno nemá tabulku %2."))).arg(setting, grid);
         const int column = cell.captured(2).toInt();
         const int row = cell.captured(3).toInt();
         SavedGrid& saved = system.grids[grid];
         if (column >= saved.columns || row >= saved.rows)
-            return QStringLiteral("Volba --set %1: buňka leží mimo tabulku %2, která má v souboru sloupce 0 až %3 a "
-                                  "řádky 0 až %4.")
+            return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Volba --set %1: buňka leží mimo tabulku %2, která má v souboru sloupce 0 až %3 a "
+                                  "řádky 0 až %4.")))
                 .arg(setting, grid)
                 .arg(saved.columns - 1)
                 .arg(saved.rows - 1);
@@ -54,11 +55,11 @@ QString applyOverride(const QString& setting, const SystemDescription& window, S
     }
     if (const auto field = fieldSetting.match(setting); field.hasMatch()) {
         if (!window.fields.contains(field.captured(1)))
-            return QStringLiteral("Volba --set %1: okno nemá pole %2.").arg(setting, field.captured(1));
+            return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Volba --set %1: okno nemá pole %2."))).arg(setting, field.captured(1));
         system.fields[field.captured(1)] = field.captured(2);
         return {};
     }
-    return QStringLiteral("Volba --set %1 musí mít tvar POLE=TEXT nebo TABULKA[sloupec,řádek]=TEXT.").arg(setting);
+    return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Volba --set %1 musí mít tvar POLE=TEXT nebo TABULKA[sloupec,řádek]=TEXT."))).arg(setting);
 }
 
 QByteArray textsLine(const QStringList& texts)
@@ -116,7 +117,7 @@ BatchResult run(const Request& request)
     const QString name = QFileInfo(request.file).fileName();
     const SystemDescription* window = FindSystem(reading.system.window);
     if (!window)
-        return unreadable(QStringLiteral("Soubor „%1“ patří oknu, které program nemá (%2).")
+        return unreadable(Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor „%1“ patří oknu, které program nemá (%2).")))
                               .arg(name, reading.system.window));
     if (const QString problem = CheckSavedSystemFits(reading.system, *window, name); !problem.isEmpty())
         return unreadable(problem);
@@ -128,7 +129,9 @@ BatchResult run(const Request& request)
     plain.open(reading.system);
     plain.press(window->computeButton);
     BatchResult result;
-    result.messages = plain.messages();
+    // The window's messages in the language shown, as its boxes would show them.
+    for (const QString& message : plain.messages())
+        result.messages << Translated(message);
     result.status = plain.lastPress().kind == PressOutcome::Finished  ? kComputed
                     : plain.lastPress().kind == PressOutcome::Refused ? kRefused
                                                                       : kNumberError;
@@ -150,8 +153,8 @@ QString VelmoraVersion() { return QStringLiteral(VELMORA_VERSION); }
 QString BatchHelpText()
 {
     return QStringLiteral(
-        "Použití / Usage: velmora [--batch SOUBOR.velmora.json [--format json|csv] [--output SOUBOR] "
-        "[--set POLE=TEXT]...]\n"
+        "Použití / Usage: velmora [--language cs|en] [--batch SOUBOR.velmora.json [--format json|csv] "
+        "[--output SOUBOR] [--set POLE=TEXT]...]\n"
         "\n"
         "Bez voleb otevře okna programu.\n"
         "Without options, opens the program's windows.\n"
@@ -172,6 +175,11 @@ QString BatchHelpText()
         "                     Přepíše buňku vstupní tabulky. / Overrides a cell of an input grid.\n"
         "  --help, -h         Vypíše tuto nápovědu. / Prints this help.\n"
         "  --version, -v      Vypíše verzi programu. / Prints the program's version.\n"
+        "  --language cs|en   Jazyk hlášení a oken; jinak ten zvolený naposledy v menu Nápověda › Jazyk,\n"
+        "                     nebo jazyk místního nastavení (anglické en_*, jinak čeština).\n"
+        "                     The language of the messages and windows; else the one chosen last in\n"
+        "                     Nápověda › Jazyk, or that of the regional settings (English for en_*,\n"
+        "                     Czech otherwise).\n"
         "\n"
         "Čísla se čtou a píší s desetinným oddělovačem místního nastavení, jako v okně\n"
         "(s čárkou např. LC_ALL=cs_CZ.UTF-8).\n"
@@ -196,7 +204,9 @@ BatchResult RunBatch(const QStringList& arguments)
     const QCommandLineOption set(QStringLiteral("set"), {}, QStringLiteral("setting"));
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
     const QCommandLineOption version(QStringList{QStringLiteral("version"), QStringLiteral("v")});
-    parser.addOptions({batch, format, output, set, help, version});
+    // The language was chosen by the start already (RunCommandLine).
+    const QCommandLineOption language(QStringLiteral("language"), {}, QStringLiteral("language"));
+    parser.addOptions({batch, format, output, set, help, version, language});
     if (!parser.parse(arguments))
         return unreadable(parser.errorText() + QStringLiteral(" (velmora --help)"));
     if (parser.isSet(help))
@@ -236,7 +246,10 @@ int RunCommandLine(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(VelmoraVersion());
     // Numbers are read and written as the window reads and writes them.
     TakeSystemDecimalSeparator();
-    const BatchResult result = RunBatch(QCoreApplication::arguments());
+    QString error;
+    SetLanguage(StartLanguage(QCoreApplication::arguments(), &error));
+    const BatchResult result =
+        error.isEmpty() ? RunBatch(QCoreApplication::arguments()) : BatchResult{kUnreadable, {}, {error}};
     std::fwrite(result.output.constData(), 1, static_cast<size_t>(result.output.size()), stdout);
     std::fflush(stdout);
     for (QString message : result.messages) {

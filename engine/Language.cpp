@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QSettings>
+#include <QStringList>
 #include <QTranslator>
 
 #include <memory>
@@ -9,6 +11,10 @@
 namespace {
 
 Language current = Language::Czech;
+
+const QString kSettingsKey = QStringLiteral("language");
+// The program's own settings file, whatever the application object is called.
+const QString kSettingsName = QStringLiteral("velmora");
 
 // The translators installed for the current language; replaced together at each change.
 std::unique_ptr<QTranslator>& programTexts()
@@ -81,6 +87,39 @@ void SetLanguage(Language language)
 }
 
 Language CurrentLanguage() { return current; }
+
+void RememberLanguage(Language language)
+{
+    QSettings(kSettingsName, kSettingsName).setValue(kSettingsKey, LanguageCode(language));
+}
+
+std::optional<Language> RememberedLanguage()
+{
+    return LanguageOfCode(QSettings(kSettingsName, kSettingsName).value(kSettingsKey).toString());
+}
+
+Language StartLanguage(const QStringList& arguments, QString* error)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        QString code;
+        if (arguments[i] == QLatin1String("--language") && i + 1 < arguments.size())
+            code = arguments[++i];
+        else if (arguments[i].startsWith(QLatin1String("--language=")))
+            code = arguments[i].section(QLatin1Char('='), 1);
+        else if (arguments[i] == QLatin1String("--language"))
+            code = QString();
+        else
+            continue;
+        if (const std::optional<Language> named = LanguageOfCode(code))
+            return *named;
+        if (error)
+            *error = QStringLiteral("Neznámý jazyk „%1“, lze cs nebo en. / Unknown language \"%1\": cs or en.").arg(code);
+        return Language::Czech;
+    }
+    if (const std::optional<Language> remembered = RememberedLanguage())
+        return *remembered;
+    return LanguageOfLocale(QLocale::system());
+}
 
 QString Translated(const QString& czech)
 {

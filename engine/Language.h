@@ -28,6 +28,14 @@ QString LanguageCode(Language language);
 void SetLanguage(Language language);
 Language CurrentLanguage();
 
+// The user's choice, kept in the program's settings for the next start.
+void RememberLanguage(Language language);
+std::optional<Language> RememberedLanguage();
+
+// The language of a start: the one the arguments name (--language cs|en), else the one the user
+// chose last, else the regional settings' one. `error` says what is wrong with the arguments.
+Language StartLanguage(const QStringList& arguments, QString* error);
+
 // A text as the chosen language shows it: the text itself in Czech or where it has no
 // translation (a number, a formula, what the user typed).
 QString Translated(const QString& czech);

@@ -1,5 +1,8 @@
 #include "engine/ResultTables.h"
 
+#include "engine/Language.h"
+#include "engine/ResultGrids.h"
+
 namespace {
 
 // A cell holding the separator, a quote or a line break is quoted, its quotes doubled.
@@ -52,9 +55,15 @@ QByteArray ResultTablesCsv(const QList<ShownTable>& tables)
     for (int i = 0; i < tables.size(); ++i) {
         if (i > 0)
             text += QLatin1String("\r\n");
-        text += csvLine({tables[i].heading});
-        for (const QStringList& row : tables[i].rows)
-            text += csvLine(row);
+        // The heading, the header row and the label column speak the language shown.
+        text += csvLine({Translated(tables[i].heading)});
+        for (int row = 0; row < tables[i].rows.size(); ++row) {
+            QStringList cells = tables[i].rows[row];
+            for (int column = 0; column < cells.size(); ++column)
+                if (row == 0 || column == 0)
+                    cells[column] = TranslatedLabel(cells[column]);
+            text += csvLine(cells);
+        }
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Bounds.h"
 #include "engine/JsonLines.h"
+#include "engine/Language.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,7 @@ QString quoted(const QString& name) { return QStringLiteral("„%1“").arg(name
 
 QString damaged(const QString& name, const QString& detail)
 {
-    return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 je poškozený nebo to není uložené zadání systému (%2).")).arg(quoted(name), detail);
+    return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 je poškozený nebo to není uložené zadání systému (%2)."))).arg(quoted(name), detail);
 }
 
 // One line a grid row, so that the file reads as the window shows the grid.
@@ -50,30 +51,30 @@ QString readGrid(const QString& name, const QJsonValue& value, SavedGrid& grid)
 {
     const QJsonObject object = value.toObject();
     if (!value.isObject() || !object.value(QStringLiteral("cells")).isArray())
-        return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "tabulka %1 nemá velikost a buňky")).arg(name);
+        return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "tabulka %1 nemá velikost a buňky"))).arg(name);
     if (!isCount(object.value(QStringLiteral("columns")), kMaxStates + 2) ||
         !isCount(object.value(QStringLiteral("rows")), kMaxTableRows + 1))
-        return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "tabulka %1 nemá platnou velikost, nejvýše %2 sloupců a %3 řádků"))
+        return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "tabulka %1 nemá platnou velikost, nejvýše %2 sloupců a %3 řádků")))
             .arg(name)
             .arg(kMaxStates + 2)
             .arg(kMaxTableRows + 1);
     const QJsonValue shown = object.value(QStringLiteral("shown"));
     if (!shown.isUndefined() && !shown.isBool())
-        return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "u tabulky %1 chybí, zda je vidět")).arg(name);
+        return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "u tabulky %1 chybí, zda je vidět"))).arg(name);
     grid.shown = shown.toBool();
     grid.columns = object.value(QStringLiteral("columns")).toInt();
     grid.rows = object.value(QStringLiteral("rows")).toInt();
     const QJsonArray rows = object.value(QStringLiteral("cells")).toArray();
     if (rows.size() != grid.rows)
-        return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "tabulka %1 má jiný počet řádků, než udává")).arg(name);
+        return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "tabulka %1 má jiný počet řádků, než udává"))).arg(name);
     for (const QJsonValue& rowValue : rows) {
         const QJsonArray row = rowValue.toArray();
         if (!rowValue.isArray() || row.size() != grid.columns)
-            return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "tabulka %1 má jiný počet sloupců, než udává")).arg(name);
+            return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "tabulka %1 má jiný počet sloupců, než udává"))).arg(name);
         QStringList texts;
         for (const QJsonValue& cell : row) {
             if (!cell.isString())
-                return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "buňka tabulky %1 není text")).arg(name);
+                return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "buňka tabulky %1 není text"))).arg(name);
             texts << cell.toString();
         }
         grid.cells << texts;
@@ -88,18 +89,18 @@ QString readContents(const QJsonObject& root, SavedSystem& system)
     const QJsonValue grids = root.value(QStringLiteral("grids"));
     if (!root.value(QStringLiteral("window")).isString() || !fields.isObject() || !checks.isObject() ||
         !grids.isObject())
-        return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "chybí okno, pole, zaškrtávací políčka nebo tabulky"));
+        return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "chybí okno, pole, zaškrtávací políčka nebo tabulky")));
     system.window = root.value(QStringLiteral("window")).toString();
     const QJsonObject fieldObject = fields.toObject();
     for (auto it = fieldObject.begin(); it != fieldObject.end(); ++it) {
         if (!it.value().isString())
-            return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "pole %1 není text")).arg(it.key());
+            return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "pole %1 není text"))).arg(it.key());
         system.fields.insert(it.key(), it.value().toString());
     }
     const QJsonObject checkObject = checks.toObject();
     for (auto it = checkObject.begin(); it != checkObject.end(); ++it) {
         if (!it.value().isBool())
-            return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "zaškrtávací políčko %1 není ano/ne")).arg(it.key());
+            return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "zaškrtávací políčko %1 není ano/ne"))).arg(it.key());
         system.checks.insert(it.key(), it.value().toBool());
     }
     const QJsonObject gridObject = grids.toObject();
@@ -118,14 +119,14 @@ QString readContents(const QJsonObject& root, SavedSystem& system)
 QString WindowTitleInMessages(const QString& window)
 {
     if (window == QLatin1String("series"))
-        return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "sériový systém"));
+        return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "sériový systém")));
     if (window == QLatin1String("parallel"))
-        return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "paralelní systém"));
+        return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "paralelní systém")));
     if (window == QLatin1String("series-parallel"))
-        return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "sériově - paralelní systém"));
+        return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "sériově - paralelní systém")));
     if (window == QLatin1String("parallel-series"))
-        return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "paralelně - sériový systém"));
-    return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "neznámé okno %1")).arg(quoted(window));
+        return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "paralelně - sériový systém")));
+    return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "neznámé okno %1"))).arg(quoted(window));
 }
 
 QByteArray SavedSystemJson(const SavedSystem& system)
@@ -154,21 +155,21 @@ SavedSystemReading ParseSavedSystem(const QByteArray& json, const QString& name)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return {false, {}, damaged(name, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "chyba zápisu JSON na znaku %1")).arg(parseError.offset + 1))};
+        return {false, {}, damaged(name, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "chyba zápisu JSON na znaku %1"))).arg(parseError.offset + 1))};
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QStringLiteral("format")).toString() != kFormatName ||
         !root.value(QStringLiteral("version")).isDouble())
-        return {false, {}, damaged(name, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "chybí označení formátu a jeho verze")))};
+        return {false, {}, damaged(name, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "chybí označení formátu a jeho verze"))))};
     const int version = root.value(QStringLiteral("version")).toInt();
     if (version > kSavedSystemVersion)
         return {false, {},
-                QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 byl uložen novější verzí programu (formát verze %2), tato verze umí "
-                               "otevřít formát nejvýše verze %3."))
+                Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 byl uložen novější verzí programu (formát verze %2), tato verze umí "
+                               "otevřít formát nejvýše verze %3.")))
                     .arg(quoted(name))
                     .arg(version)
                     .arg(kSavedSystemVersion)};
     if (version < 1)
-        return {false, {}, damaged(name, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "neplatná verze formátu %1")).arg(version))};
+        return {false, {}, damaged(name, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "neplatná verze formátu %1"))).arg(version))};
     SavedSystemReading reading{true, {}, {}};
     const QString problem = readContents(root, reading.system);
     if (!problem.isEmpty())
@@ -182,7 +183,7 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return {};
-    return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 nelze uložit: do složky nelze zapisovat nebo není místo na disku."))
+    return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 nelze uložit: do složky nelze zapisovat nebo není místo na disku.")))
         .arg(quoted(QFileInfo(path).fileName()));
 }
 
@@ -192,28 +193,28 @@ SavedSystemReading ReadSavedSystem(const QString& path)
     const QFileInfo info(path);
     QFile file(path);
     if (!info.exists())
-        return {false, {}, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 nelze přečíst: takový soubor není.")).arg(quoted(name))};
+        return {false, {}, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 nelze přečíst: takový soubor není."))).arg(quoted(name))};
     if (info.isDir())
-        return {false, {}, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 nelze přečíst: je to složka.")).arg(quoted(name))};
+        return {false, {}, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 nelze přečíst: je to složka."))).arg(quoted(name))};
     if (!file.open(QIODevice::ReadOnly))
-        return {false, {}, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 nelze přečíst: chybí právo ho číst.")).arg(quoted(name))};
+        return {false, {}, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 nelze přečíst: chybí právo ho číst."))).arg(quoted(name))};
     return ParseSavedSystem(file.readAll(), name);
 }
 
 QString CheckSavedSystemFits(const SavedSystem& system, const SystemDescription& window, const QString& name)
 {
     if (system.window != window.window)
-        return QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 obsahuje zadání jiného okna (%2), do okna %3 ho nelze otevřít."))
+        return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 obsahuje zadání jiného okna (%2), do okna %3 ho nelze otevřít.")))
             .arg(quoted(name), WindowTitleInMessages(system.window), WindowTitleInMessages(window.window));
     for (const QString& field : system.fields.keys())
         if (!window.fields.contains(field))
-            return damaged(name, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "okno nemá pole %1")).arg(field));
+            return damaged(name, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "okno nemá pole %1"))).arg(field));
     for (const QString& box : system.checks.keys())
         if (!window.checks.contains(box))
-            return damaged(name, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "okno nemá zaškrtávací políčko %1")).arg(box));
+            return damaged(name, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "okno nemá zaškrtávací políčko %1"))).arg(box));
     for (const QString& grid : system.grids.keys())
         if (!window.grids.contains(grid))
-            return damaged(name, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "okno nemá tabulku %1")).arg(grid));
+            return damaged(name, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "okno nemá tabulku %1"))).arg(grid));
     return {};
 }
 

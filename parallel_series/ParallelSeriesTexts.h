@@ -41,36 +41,50 @@ namespace ParallelSeriesTexts {
 // then that it is positive.
 inline const QString TimeNotNumber =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Čas vyplněn nesprávně, musí být zadáno číslo! Desetinné číslo musí být zadáno s čárkou!"));
-inline const QString OperationTimeNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Doba provozu vyplněna nesprávně, musí být zadáno číslo!"));
-inline const QString SubsystemsNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet řad vyplněn nesprávně, musí být zadáno číslo!"));
-inline const QString ElementsNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet prvků v řadě vyplněn nesprávně, musí být zadáno číslo!"));
-inline const QString CriticalStateNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický stav vyplněn nesprávně, musí být zadáno číslo!"));
-inline const QString StatesNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet stavů vyplněn nesprávně, musí být zadáno číslo!"));
-inline const QString PermittedRisk = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Povolené riziko vyplněno nesprávně, musí být zadáno číslo z intervalu <0,1>! Desetinné číslo musí být "
+inline const QString OperationTimeNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Doba provozu vyplněna nesprávně, musí být zadáno číslo!"));
+inline const QString SubsystemsNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet řad vyplněn nesprávně, musí být zadáno číslo!"));
+inline const QString ElementsNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet prvků v řadě vyplněn nesprávně, musí být zadáno číslo!"));
+inline const QString CriticalStateNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický stav vyplněn nesprávně, musí být zadáno číslo!"));
+inline const QString StatesNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet stavů vyplněn nesprávně, musí být zadáno číslo!"));
+inline const QString PermittedRisk =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Povolené riziko vyplněno nesprávně, musí být zadáno číslo z intervalu <0,1>! Desetinné číslo musí být "
     "zadáno s čárkou!"));
-inline const QString KindsNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet druhů řad vyplněn nesprávně, musí být zadáno číslo!"));
+inline const QString KindsNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet druhů řad vyplněn nesprávně, musí být zadáno číslo!"));
 
-inline const QString KindsNotPositive = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet druhů řad vyplněn nesprávně, musí být zadáno kladné číslo!"));
+inline const QString KindsNotPositive =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet druhů řad vyplněn nesprávně, musí být zadáno kladné číslo!"));
 inline const QString TimeNotPositive =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Čas vyplněn nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!"));
-inline const QString StatesNotPositive = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet stavů vyplněn nesprávně, musí být zadáno kladné číslo!"));
+inline const QString StatesNotPositive =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet stavů vyplněn nesprávně, musí být zadáno kladné číslo!"));
 inline const QString CriticalStateNotPositive =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický stav vyplněn nesprávně, musí být zadáno kladné číslo!"));
 inline const QString ElementsNotPositive =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet prvků v řadě vyplněn nesprávně, musí být zadáno kladné číslo!"));
-inline const QString SubsystemsNotPositive = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet řad vyplněn nesprávně, musí být zadáno kladné číslo!"));
+inline const QString SubsystemsNotPositive =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet řad vyplněn nesprávně, musí být zadáno kladné číslo!"));
 inline const QString OperationTimeNotPositive =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Doba provozu vyplněna nesprávně, musí být zadáno kladné číslo!"));
 
 // The checks of the rows of the subsystem kinds, before the intensity table is laid out.
-inline const QString KindRowNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Parametry jednotlivých řad musí být zadány pomocí čísel!"));
+inline const QString KindRowNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Parametry jednotlivých řad musí být zadány pomocí čísel!"));
 inline const QString KindRowNotPositive =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Parametry jednotlivých podsystémů musí být zadány pomocí celých kladných čísel!"));
 
 // The checks of "Počítej" besides those of the plot fields.
-inline const QString NoLimitCase = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Musí být vybrán typ systému! Nastavte počet prvků v podsystému."));
-inline const QString IntensityNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!"));
-inline const QString IntensitiesNotReady = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nejdříve nastavte intenzity přechodu stejných prvků!"));
+inline const QString NoLimitCase =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Musí být vybrán typ systému! Nastavte počet prvků v podsystému."));
+inline const QString IntensityNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!"));
+inline const QString IntensitiesNotReady =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nejdříve nastavte intenzity přechodu stejných prvků!"));
 inline const QString IntensityNotPositive =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Intenzita přechodu musí být číslo větší jak 0! Desetinné číslo musí být zadáno s čárkou!"));
 
@@ -98,7 +112,8 @@ inline const QString KindsLabel = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "P
 inline const QString SmallCaseBox = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Malý počet prvků v podsystémech"));
 inline const QString LargeCaseBox = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Velký počet prvků v podsystémech"));
 inline const QString PowerFormBox = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadat intenzity ve tvaru a^(u-b)"));
-inline const QString KindsButton = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadat parametry jednotlivých podsystémů"));
+inline const QString KindsButton =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadat parametry jednotlivých podsystémů"));
 inline const QString IntensitiesButton = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadat intenzity přechodu"));
 inline const QString ClearButton = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vymaž intenzity"));
 inline const QString RangeLabel = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Rozsah časové osy"));
@@ -107,8 +122,10 @@ inline const QString ComputeButton = QStringLiteral(QT_TRANSLATE_NOOP("Velmora",
 inline const QString BackButton = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zpět"));
 inline const QString ReliabilityHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Spolehlivostní funkce"));
 inline const QString LimitHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Limitní spolehlivostní funkce"));
-inline const QString ElementTimesHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Střední doba setrvání prvku v jednotlivých stavech"));
-inline const QString SystemTimesHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Střední doba setrvání systému v jednotlivých stavech"));
+inline const QString ElementTimesHeading =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Střední doba setrvání prvku v jednotlivých stavech"));
+inline const QString SystemTimesHeading =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Střední doba setrvání systému v jednotlivých stavech"));
 inline const QString RiskHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Funkce rizika"));
 inline const QString CriticalTimeHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický čas"));
 

@@ -40,32 +40,49 @@ namespace SeriesParallelTexts {
 // The checks of "Zadat parametry jednotlivých řad", in their order.
 inline const QString TimeNotNumber =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Čas vyplněn nesprávně, musí být zadáno číslo! Desetinné číslo musí být zadáno s čárkou!"));
-inline const QString OperationNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Doba provozu vyplněna nesprávně, musí být zadáno číslo!"));
-inline const QString RowsNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet řad vyplněn nesprávně, musí být zadáno číslo!"));
-inline const QString ElementsNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet prvků v řadě vyplněn nesprávně, musí být zadáno číslo!"));
-inline const QString CriticalNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický stav vyplněn nesprávně, musí být zadáno číslo!"));
-inline const QString StatesNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet stavů vyplněn nesprávně, musí být zadáno číslo!"));
+inline const QString OperationNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Doba provozu vyplněna nesprávně, musí být zadáno číslo!"));
+inline const QString RowsNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet řad vyplněn nesprávně, musí být zadáno číslo!"));
+inline const QString ElementsNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet prvků v řadě vyplněn nesprávně, musí být zadáno číslo!"));
+inline const QString CriticalNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický stav vyplněn nesprávně, musí být zadáno číslo!"));
+inline const QString StatesNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet stavů vyplněn nesprávně, musí být zadáno číslo!"));
 // Not a number, not positive and not below 1 alike.
-inline const QString RiskWrong = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Povolené riziko vyplněno nesprávně, musí být zadáno číslo z intervalu <0,1>! Desetinné číslo musí být zadáno s čárkou!"));
-inline const QString KindsNotNumber = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet druhů řad vyplněn nesprávně, musí být zadáno číslo!"));
-inline const QString KindsNotPositive = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet druhů řad vyplněn nesprávně, musí být zadáno kladné číslo!"));
-inline const QString TimeNotPositive = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Čas vyplněn nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!"));
-inline const QString StatesNotPositive = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet stavů vyplněn nesprávně, musí být zadáno kladné číslo!"));
-inline const QString CriticalNotPositive = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický stav vyplněn nesprávně, musí být zadáno kladné číslo!"));
+inline const QString RiskWrong =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Povolené riziko vyplněno nesprávně, musí být zadáno číslo z intervalu <0,1>! Desetinné číslo musí být zadáno s čárkou!"));
+inline const QString KindsNotNumber =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet druhů řad vyplněn nesprávně, musí být zadáno číslo!"));
+inline const QString KindsNotPositive =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet druhů řad vyplněn nesprávně, musí být zadáno kladné číslo!"));
+inline const QString TimeNotPositive =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Čas vyplněn nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!"));
+inline const QString StatesNotPositive =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet stavů vyplněn nesprávně, musí být zadáno kladné číslo!"));
+inline const QString CriticalNotPositive =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický stav vyplněn nesprávně, musí být zadáno kladné číslo!"));
 inline const QString ElementsNotPositive =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet prvků v řadě vyplněn nesprávně, musí být zadáno kladné číslo!"));
-inline const QString RowsNotPositive = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet řad vyplněn nesprávně, musí být zadáno kladné číslo!"));
-inline const QString OperationNotPositive = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Doba provozu vyplněna nesprávně, musí být zadáno kladné číslo!"));
+inline const QString RowsNotPositive =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet řad vyplněn nesprávně, musí být zadáno kladné číslo!"));
+inline const QString OperationNotPositive =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Doba provozu vyplněna nesprávně, musí být zadáno kladné číslo!"));
 
 // "Zadat intenzity přechodu".
 inline const QString RowKindsWrong =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Parametry jednotlivých řad musí být zadány pomocí celých kladných čísel!"));
 
 // The checks of "Počítej" past the plot fields, in their order.
-inline const QString NoSystemType = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Musí být vybrán typ systému! Nastavte počet prvků v podsystému."));
-inline const QString CellsNotNumbers = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!"));
-inline const QString NotLaidOut = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nejdříve nastavte intenzity přechodu stejných prvků !"));
-inline const QString RowsDisagree = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Součet řad jednotlivých druhů neodpovídá celkovému počtu řad!"));
+inline const QString NoSystemType =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Musí být vybrán typ systému! Nastavte počet prvků v podsystému."));
+inline const QString CellsNotNumbers =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!"));
+inline const QString NotLaidOut =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nejdříve nastavte intenzity přechodu stejných prvků !"));
+inline const QString RowsDisagree =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Součet řad jednotlivých druhů neodpovídá celkovému počtu řad!"));
 inline const QString IntensityNotPositive =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Intenzita přechodu musí být číslo větší jak 0! Desetinné číslo musí být zadáno s čárkou!"));
 
@@ -99,8 +116,10 @@ inline const QString ComputeButton = QStringLiteral(QT_TRANSLATE_NOOP("Velmora",
 inline const QString BackButton = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zpět"));
 inline const QString ReliabilityHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Spolehlivostní funkce"));
 inline const QString LimitHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Limitní spolehlivostní funkce"));
-inline const QString ElementTimesHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Střední doba setrvání prvku v jednotlivých stavech"));
-inline const QString SystemTimesHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Střední doba setrvání systému v jednotlivých stavech"));
+inline const QString ElementTimesHeading =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Střední doba setrvání prvku v jednotlivých stavech"));
+inline const QString SystemTimesHeading =
+    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Střední doba setrvání systému v jednotlivých stavech"));
 inline const QString RiskHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Funkce rizika"));
 inline const QString CriticalTimeHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický čas"));
 

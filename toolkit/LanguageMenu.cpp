@@ -4,14 +4,8 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 
 namespace {
-
-const QString kSettingsKey = QStringLiteral("language");
-
-// The program's own settings file, whatever the application object is called.
-const QString kSettingsName = QStringLiteral("velmora");
 
 QMenu* helpMenu(QMenuBar* bar)
 {
@@ -49,35 +43,7 @@ void AddLanguageMenu(QMenuBar* bar)
 
 void ChooseLanguage(Language language)
 {
-    QSettings(kSettingsName, kSettingsName).setValue(kSettingsKey, LanguageCode(language));
+    RememberLanguage(language);
     if (language != CurrentLanguage())
         SetLanguage(language);
-}
-
-std::optional<Language> RememberedLanguage()
-{
-    return LanguageOfCode(QSettings(kSettingsName, kSettingsName).value(kSettingsKey).toString());
-}
-
-Language StartLanguage(const QStringList& arguments, QString* error)
-{
-    for (int i = 1; i < arguments.size(); ++i) {
-        QString code;
-        if (arguments[i] == QLatin1String("--language") && i + 1 < arguments.size())
-            code = arguments[++i];
-        else if (arguments[i].startsWith(QLatin1String("--language=")))
-            code = arguments[i].section(QLatin1Char('='), 1);
-        else if (arguments[i] == QLatin1String("--language"))
-            code = QString();
-        else
-            continue;
-        if (const std::optional<Language> named = LanguageOfCode(code))
-            return *named;
-        if (error)
-            *error = QStringLiteral("Neznámý jazyk „%1“, lze cs nebo en. / Unknown language \"%1\": cs or en.").arg(code);
-        return Language::Czech;
-    }
-    if (const std::optional<Language> remembered = RememberedLanguage())
-        return *remembered;
-    return LanguageOfLocale(QLocale::system());
 }

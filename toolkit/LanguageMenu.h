@@ -3,9 +3,7 @@
 // for the next start, and the language a start begins with.
 #include "engine/Language.h"
 
-#include <QStringList>
-
-#include <optional>
+#include <QString>
 
 class QMenuBar;
 
@@ -15,13 +13,6 @@ void AddLanguageMenu(QMenuBar* bar);
 
 // Shows every window in the language and remembers it as the user's choice.
 void ChooseLanguage(Language language);
-
-// The language the user chose last, if ever.
-std::optional<Language> RememberedLanguage();
-
-// The language of a start: the one the arguments name (--language cs|en), else the one the user
-// chose last, else the regional settings' one. `error` says what is wrong with the arguments.
-Language StartLanguage(const QStringList& arguments, QString* error);
 
 namespace LanguageMenuTexts {
 inline const QString Help = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nápověda"));

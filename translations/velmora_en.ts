@@ -703,5 +703,25 @@
         <source>Zadat parametry jednotlivých podsystémů</source>
         <translation>Parameters of the subsystems</translation>
     </message>
+    <message>
+        <source>Volba --set %1: okno nemá tabulku %2.</source>
+        <translation>Option --set %1: the window has no table %2.</translation>
+    </message>
+    <message>
+        <source>Volba --set %1: buňka leží mimo tabulku %2, která má v souboru sloupce 0 až %3 a řádky 0 až %4.</source>
+        <translation>Option --set %1: the cell lies outside the table %2, which has the columns 0 to %3 and the rows 0 to %4 in the file.</translation>
+    </message>
+    <message>
+        <source>Volba --set %1: okno nemá pole %2.</source>
+        <translation>Option --set %1: the window has no field %2.</translation>
+    </message>
+    <message>
+        <source>Volba --set %1 musí mít tvar POLE=TEXT nebo TABULKA[sloupec,řádek]=TEXT.</source>
+        <translation>Option --set %1 must have the form FIELD=TEXT or TABLE[column,row]=TEXT.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ patří oknu, které program nemá (%2).</source>
+        <translation>The file „%1“ belongs to a window the program does not have (%2).</translation>
+    </message>
 </context>
 </TS>

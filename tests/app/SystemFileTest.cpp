@@ -78,9 +78,11 @@ TEST_F(SystemFiles, EachWindowHasTheFileMenu)
         QWidget* window = keep(example.make());
         auto* bar = window->findChild<QMenuBar*>();
         ASSERT_NE(bar, nullptr) << example.name;
-        ASSERT_EQ(bar->actions().size(), 1);
+        QStringList menus;
+        for (QAction* action : bar->actions())
+            menus << action->text();
+        ASSERT_EQ(menus, QStringList({"Soubor", "Nápověda"}));
         QMenu* menu = bar->actions().first()->menu();
-        EXPECT_EQ(bar->actions().first()->text(), "Soubor");
         QStringList texts;
         for (QAction* action : menu->actions())
             texts << (action->isSeparator() ? QStringLiteral("—") : action->text());

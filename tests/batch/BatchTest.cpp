@@ -303,6 +303,7 @@ TEST_F(Batch, RunsWithNoDisplay)
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(name);
     environment.insert("LC_ALL", "cs_CZ.UTF-8");
+    environment.insert("XDG_CONFIG_HOME", path("config"));  // no language the user chose
     const auto run = [&](const QStringList& arguments, QByteArray* output, QByteArray* errors) {
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -343,6 +344,33 @@ TEST_F(Batch, RunsWithNoDisplay)
     for (const char* text : {"Použití", "Usage", "--batch", "--format", "--output", "--set", "--version",
                              "Návratový kód", "Exit status"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
+}
+
+// The command line speaks English under English regional settings or when asked, and Czech
+// otherwise; the numbers stay those of the regional settings.
+TEST_F(Batch, SpeaksTheLanguageOfTheSettingsOrTheOneAskedFor)
+{
+    const QString series = QStringLiteral(VELMORA_SOURCE_DIR "/docs/examples/series.velmora.json");
+    const auto errors = [&](const char* locale, QStringList arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", locale);
+        environment.insert("XDG_CONFIG_HOME", path("config"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(VELMORA_EXECUTABLE, arguments << "--batch" << series << "--set" << "StavKresli=9");
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 1) << locale;
+        return QString::fromUtf8(process.readAllStandardError());
+    };
+    const QString czech = "Stav pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo menší jak počet stavů!\n";
+    const QString english =
+        "The state to plot is filled in wrongly, a positive number less than the number of states must be typed!\n";
+    EXPECT_EQ(errors("cs_CZ.UTF-8", {}), czech);
+    EXPECT_EQ(errors("C", {}), czech);
+    EXPECT_EQ(errors("de_DE.UTF-8", {"--set", "cas=2"}), czech);
+    EXPECT_EQ(errors("cs_CZ.UTF-8", {"--language", "en"}), english);
+    EXPECT_EQ(errors("en_US.UTF-8", {"--set", "cas=2", "--set", "PovoleneRiziko=0.1"}), english);
+    EXPECT_EQ(errors("en_GB.UTF-8", {"--language=cs", "--set", "cas=2", "--set", "PovoleneRiziko=0.1"}), czech);
 }
 
 }  // namespace
