@@ -2,8 +2,7 @@
 #include "app/TForm1.h"
 #include "app/startup.h"
 #include "batch/BatchRun.h"
-
-#include "toolkit/LanguageMenu.h"
+#include "engine/Language.h"
 
 #include <QApplication>
 
@@ -18,7 +17,7 @@ int main(int argc, char* argv[])
     QString error;
     const Language language = StartLanguage(QApplication::arguments(), &error);
     if (!error.isEmpty()) {
-        fprintf(stderr, "%s\n", qPrintable(error));
+        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
         return 3;
     }
     createForms();

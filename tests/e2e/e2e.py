@@ -8,7 +8,8 @@ the window's result area with the one taken before the computation. It fails whe
 appears instead of results, or when a window opens or grows past the screen. It runs twice, on a
 1366×768 screen and on the same screen at 200 % scaling; screenshots of every window before and
 after its computation and of the chart window after it are left in the output folder, one
-subfolder per screen.
+subfolder per screen. A third run on the 1366×768 screen shows every window in English
+(--language en) and takes a message box too.
 
     e2e.py VELMORA_EXECUTABLE OUTPUT_FOLDER CLIPBOARD_READER
 """
@@ -16,6 +17,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 
@@ -204,11 +206,21 @@ def drive(plan, main, shots):
 
 
 # The two screens every window must fit: the smallest laptop screen at 100 %, and the same
-# screen at 200 % (twice the pixels, everything drawn twice as large).
+# screen at 200 % (twice the pixels, everything drawn twice as large); then the first once more
+# with the windows in English.
 SCREENS = [
-    {"name": "1366x768", "size": (1366, 768), "scale": None},
-    {"name": "1366x768-200pct", "size": (2732, 1536), "scale": "2"},
+    {"name": "1366x768", "size": (1366, 768), "scale": None, "english": False},
+    {"name": "1366x768-200pct", "size": (2732, 1536), "scale": "2", "english": False},
+    {"name": "1366x768-english", "size": (1366, 768), "scale": None, "english": True},
 ]
+
+# The windows' titles in English.
+ENGLISH_TITLES = {
+    "Sériový systém": "Series system",
+    "Paralelní systém": "Parallel system",
+    "Sériově - paralelní systém": "Series-parallel system",
+    "Paralelně - sériový systém systém": "Parallel-series system",
+}
 
 
 def start_display(size):
@@ -230,19 +242,44 @@ def check_fits(title, width, height, screen):
         raise SystemExit("%s: opens at %dx%d, larger than the %dx%d screen" % (title, width, height, *screen))
 
 
+def start_program(executable, screen):
+    env = dict(ENV, LC_ALL="cs_CZ.UTF-8")
+    if screen["scale"]:
+        env["QT_SCALE_FACTOR"] = screen["scale"]
+    arguments = [executable] + (["--language", "en"] if screen["english"] else [])
+    return subprocess.Popen(arguments, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def message_box_shot(executable, shots, screen):
+    """The series window's layout button pressed with nothing typed: the box of its first check."""
+    program = start_program(executable, screen)
+    try:
+        main_window = wait_window("Velmora 1.0")
+        focus(main_window)
+        keys("space")
+        window = wait_window(ENGLISH_TITLES["Sériový systém"] if screen["english"] else "Sériový systém")
+        focus(window)
+        keys(*(["Tab"] * 7), "space")  # past the parameters and the box to the layout button
+        box = wait_window("velmora")
+        shot(box, os.path.join(shots, "message-box.png"))
+        print("ok: %s: message box" % screen["name"])
+    finally:
+        program.kill()
+        program.wait()
+
+
 def session(executable, shots, screen):
     os.makedirs(shots, exist_ok=True)
     xvfb = start_display(screen["size"])
     program = None
     try:
-        env = dict(ENV, LC_ALL="cs_CZ.UTF-8")
-        if screen["scale"]:
-            env["QT_SCALE_FACTOR"] = screen["scale"]
-        program = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        program = start_program(executable, screen)
         main_window = wait_window("Velmora 1.0")
         shot(main_window, os.path.join(shots, "main.png"))
         print("ok: %s: main window" % screen["name"])
         for number, plan in enumerate(WINDOWS):
+            if screen["english"]:
+                plan = dict(plan, title=ENGLISH_TITLES[plan["title"]])
             focus(main_window)
             keys(*(["Tab"] if number else []), "space")  # the next structure button
             window, width, height, stem = drive(plan, main_window, shots)
@@ -268,6 +305,11 @@ def session(executable, shots, screen):
                                  % (plan["title"], grown_width, grown_height, x, y, *screen["size"]))
             print("ok: %s: %s (%dx%d, after the press %dx%d)"
                   % (screen["name"], plan["title"], width, height, grown_width, grown_height))
+        if screen["english"]:
+            program.kill()
+            program.wait()
+            program = None
+            message_box_shot(executable, shots, screen)
     finally:
         if program:
             program.kill()
@@ -282,8 +324,9 @@ def main():
         session(executable, os.path.join(shots, screen["name"]), screen)
 
 
-# The suite runs headless; this test needs the program on the X display it starts.
-ENV = dict(os.environ, QT_QPA_PLATFORM="xcb")
+# The suite runs headless; this test needs the program on the X display it starts. Its settings
+# go to a folder of its own, so no language the user chose reaches it.
+ENV = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="velmora-e2e-"))
 CLIPBOARD = None  # the program that prints the clipboard's text (clipboard_text.cpp)
 
 if __name__ == "__main__":
