@@ -631,7 +631,7 @@ QString StringGrid::cutText(const QModelIndex& index) const
 {
     if (!index.isValid())
         return {};
-    const QString text = model_->cell(index.column(), index.row());
+    const QString text = model_->shownText(index.column(), index.row(), model_->cell(index.column(), index.row()));
     if (text.isEmpty() || textWidth(text) <= columnWidth(index.column()))
         return {};
     return text;

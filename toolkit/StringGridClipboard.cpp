@@ -18,7 +18,7 @@ QString BlockText(const StringGridModel& model, int left, int top, int right, in
         for (int column = left; column <= right; ++column) {
             if (column > left)
                 text += QLatin1Char('\t');
-            text += model.cell(column, row);
+            text += model.shownText(column, row, model.cell(column, row));
         }
     }
     return text;
@@ -41,7 +41,8 @@ QString IndexesText(const StringGridModel& model, const QModelIndexList& indexes
         return BlockText(model, left, top, right, bottom);
     QList<QStringList> rows(static_cast<qsizetype>(height), QStringList(static_cast<qsizetype>(width)));
     for (const QModelIndex& index : indexes)
-        rows[index.row() - top][index.column() - left] = model.cell(index.column(), index.row());
+        rows[index.row() - top][index.column() - left] =
+            model.shownText(index.column(), index.row(), model.cell(index.column(), index.row()));
     QStringList lines;
     for (const QStringList& cells : rows)
         lines << cells.join(QLatin1Char('\t'));

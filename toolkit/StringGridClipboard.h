@@ -1,7 +1,8 @@
 #pragma once
-// The texts a grid exchanges with the clipboard, apart from any widget: a block of cells is
-// written with tabs between the cells and a newline after all but the last row, the way
-// spreadsheets exchange tables, and read back from tabs or, where the text has none, semicolons.
+// The texts a grid exchanges with the clipboard, apart from any widget: a block of cells, as the
+// grid shows them (its labels in the language shown), is written with tabs between the cells and
+// a newline after all but the last row, the way spreadsheets exchange tables, and read back from
+// tabs or, where the text has none, semicolons.
 #include <QList>
 #include <QModelIndexList>
 #include <QString>

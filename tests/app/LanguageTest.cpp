@@ -3,9 +3,12 @@
 #include "app/TForm1.h"
 #include "app/startup.h"
 #include "engine/Language.h"
+#include "engine/ResultGrids.h"
+#include "engine/ResultTables.h"
 #include "numbers/NumberRules.h"
 #include "toolkit/Forms.h"
 #include "toolkit/LanguageMenu.h"
+#include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
 #include "toolkit/WidgetSystemIO.h"
 #include "support/MessageCatcher.h"
@@ -175,6 +178,8 @@ TEST_F(Languages, EveryWindowTurnsEnglishAndBackWithTypedTextsAndResultsUntouche
         EXPECT_EQ(CzechLeft(Captions(Form1)), QStringList());
         EXPECT_EQ(TypedAndComputed(window), typed);
         EXPECT_EQ(DecimalSeparator(), QLatin1Char(','));  // the separator is not the language's
+        // A copied table has its labels as the grid shows them.
+        EXPECT_TRUE(window->findChild<StringGrid*>("Rn")->allText().startsWith("State\tTime t\tTime t= 2\n0\t1\t1\n"));
 
         Switch(Language::Czech);
         EXPECT_EQ(Captions(window), czech);
@@ -238,6 +243,46 @@ TEST_F(Languages, TheArgumentsThenTheRememberedChoiceThenTheRegionalSettingsChoo
     };
     for (const auto& [name, language] : locales)
         EXPECT_EQ(LanguageOfLocale(QLocale(name)), language) << name;
+}
+
+// The labels the program composes keep their numbers and the typed time; numbers, formulas and
+// what the user typed have no translation.
+TEST_F(Languages, ComposedLabelsKeepTheirNumbers)
+{
+    const std::pair<const char*, const char*> labels[] = {
+        {"z 1do 0", "from 1 to 0"},
+        {"z 12do 11", "from 12 to 11"},
+        {"stav 3", "state 3"},
+        {"2.stav", "state 2"},
+        {"1.druh", "kind 1"},
+        {"10.druh prvků", "element kind 10"},
+        {"3.druh řady", "row kind 3"},
+        {"2.druh podsystému", "subsystem kind 2"},
+        {"1. druh řady a 2.druh prvku", "row kind 1, element kind 2"},
+        {"2. řada a 1.druh prvku", "row 2, element kind 1"},
+        {"1. druh podsystému a 3.druh prvku", "subsystem kind 1, element kind 3"},
+        {"Čas t= 0,5", "Time t= 0,5"},
+        {"pro čas t= 2", "for time t= 2"},
+        {"pro čas t=", "for time t="},
+        {"Počet prvků", "Number of elements"},
+        {"0,2019", "0,2019"},
+        {"exp(-0,8*t)", "exp(-0,8*t)"},
+        {"1-{[1-exp(-0,6*t)]^3}", "1-{[1-exp(-0,6*t)]^3}"},
+        {"5.", "5."},
+        {"", ""},
+    };
+    for (const auto& [czech, english] : labels)
+        EXPECT_EQ(TranslatedLabel(czech), czech) << czech;  // Czech shows what the code wrote
+    Switch(Language::English);
+    for (const auto& [czech, english] : labels)
+        EXPECT_EQ(TranslatedLabel(czech), english) << czech;
+
+    const ShownTable table{"MTab", "Střední doba setrvání prvku v jednotlivých stavech",
+                           {{"", "stav 1", "stav 2"}, {"1.druh prvků", "5", "16,6666666666667"}}};
+    EXPECT_EQ(ResultTablesCsv({table}), QByteArray("\xEF\xBB\xBF") +
+                                            "Mean sojourn time of an element in the states\r\n"
+                                            ";state 1;state 2\r\n"
+                                            "element kind 1;5;16,6666666666667\r\n");
 }
 
 }  // namespace
