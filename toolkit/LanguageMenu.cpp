@@ -11,7 +11,8 @@ QMenu* helpMenu(QMenuBar* bar)
 {
     const auto actions = bar->actions();
     for (QAction* action : actions)
-        if (action->menu() && action->menu()->objectName() == QLatin1String("HelpMenu"))
+        if (action->menu() && (action->menu()->objectName() == QLatin1String("HelpMenu") ||
+                               action->menu()->title() == LanguageMenuTexts::Help))
             return action->menu();
     QMenu* menu = bar->addMenu(LanguageMenuTexts::Help);
     menu->setObjectName(QStringLiteral("HelpMenu"));
