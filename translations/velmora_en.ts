@@ -160,22 +160,6 @@
         <translation>invalid format version %1</translation>
     </message>
     <message>
-        <source>Soubor %1 nelze uložit: do složky nelze zapisovat nebo není místo na disku.</source>
-        <translation>The file %1 cannot be saved: the folder is not writable or the disk is full.</translation>
-    </message>
-    <message>
-        <source>Soubor %1 nelze přečíst: takový soubor není.</source>
-        <translation>The file %1 cannot be read: there is no such file.</translation>
-    </message>
-    <message>
-        <source>Soubor %1 nelze přečíst: je to složka.</source>
-        <translation>The file %1 cannot be read: it is a folder.</translation>
-    </message>
-    <message>
-        <source>Soubor %1 nelze přečíst: chybí právo ho číst.</source>
-        <translation>The file %1 cannot be read: permission to read it is missing.</translation>
-    </message>
-    <message>
         <source>Soubor %1 obsahuje zadání jiného okna (%2), do okna %3 ho nelze otevřít.</source>
         <translation>The file %1 holds a system of another window (%2); it cannot be opened in the window %3.</translation>
     </message>
@@ -338,10 +322,6 @@
     <message>
         <source>Obrázek PNG (*.png)</source>
         <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Graf se nepodařilo uložit do souboru %1.</source>
-        <translation>The chart could not be saved to the file %1.</translation>
     </message>
     <message>
         <source>Obnovit měřítko</source>
@@ -722,6 +702,154 @@
     <message>
         <source>Soubor „%1“ patří oknu, které program nemá (%2).</source>
         <translation>The file „%1“ belongs to a window the program does not have (%2).</translation>
+    </message>
+    <message>
+        <source>Volba --set %1: tabulka %2 nemá v souboru žádnou buňku.</source>
+        <translation>Option --set %1: the table %2 has no cell in the file.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze přečíst: %2.</source>
+        <translation>The file %1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze uložit: %2.</source>
+        <translation>The file %1 cannot be saved: %2.</translation>
+    </message>
+    <message>
+        <source>znakové zařízení</source>
+        <translation>a character device</translation>
+    </message>
+    <message>
+        <source>blokové zařízení (disk)</source>
+        <translation>a block device (a disk)</translation>
+    </message>
+    <message>
+        <source>zvláštní soubor</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>je to roura (FIFO), ze které nikdo nečte</source>
+        <translation>it is a pipe (FIFO) nobody reads from</translation>
+    </message>
+    <message>
+        <source>soubor se mezitím změnil</source>
+        <translation>the file changed meanwhile</translation>
+    </message>
+    <message>
+        <source>soubor je jen pro čtení</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>taková složka není</source>
+        <translation>there is no such folder</translation>
+    </message>
+    <message>
+        <source>do složky nelze zapisovat</source>
+        <translation>the folder is not writable</translation>
+    </message>
+    <message>
+        <source>takový soubor není</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>část cesty není složka</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>symbolické odkazy v cestě tvoří smyčku</source>
+        <translation>the symbolic links of the path form a loop</translation>
+    </message>
+    <message>
+        <source>chybí k tomu oprávnění</source>
+        <translation>the permission is missing</translation>
+    </message>
+    <message>
+        <source>disk je jen pro čtení</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>na disku není místo</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>je vyčerpána kvóta disku</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>je to složka</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>jméno je příliš dlouhé</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>není otevřený pro zápis</source>
+        <translation>it is not open for writing</translation>
+    </message>
+    <message>
+        <source>nikdo z něj už nečte</source>
+        <translation>nobody reads from it any more</translation>
+    </message>
+    <message>
+        <source>zařízení není připojené</source>
+        <translation>the device is not connected</translation>
+    </message>
+    <message>
+        <source>chyba čtení nebo zápisu na zařízení</source>
+        <translation>a read or write error of the device</translation>
+    </message>
+    <message>
+        <source>soubor by byl příliš velký</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>je otevřeno příliš mnoho souborů</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>soubor se právě používá</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>není to soubor, ale %1</source>
+        <translation>it is not a file but %1</translation>
+    </message>
+    <message>
+        <source>má %1 bajtů, víc než %2 bajtů, které může mít (%3)</source>
+        <translation>it has %1 bytes, more than the %2 bytes it may have (%3)</translation>
+    </message>
+    <message>
+        <source>chybí právo ho číst</source>
+        <translation>permission to read it is missing</translation>
+    </message>
+    <message>
+        <source>je to %1, do kterého program nezapisuje</source>
+        <translation>it is %1, which the program does not write to</translation>
+    </message>
+    <message>
+        <source>je to symbolický odkaz na soubor, který není</source>
+        <translation>it is a symbolic link to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>uložené zadání největšího systému, jaký program dovolí, s velkou rezervou</source>
+        <translation>a saved system of the largest size the program allows, with a wide margin</translation>
+    </message>
+    <message>
+        <source>má %1 polí a objektů, největší systém, jaký program dovolí, jich má nejvýše %2</source>
+        <translation>it has %1 arrays and objects; the largest system the program allows has at most %2</translation>
+    </message>
+    <message>
+        <source>má %1 hodnot, největší systém, jaký program dovolí, jich má nejvýše %2</source>
+        <translation>it has %1 values; the largest system the program allows has at most %2</translation>
+    </message>
+    <message>
+        <source>Graf nelze uložit jako SVG: program je sestaven bez modulu SVG.</source>
+        <translation>The chart cannot be saved as SVG: the program is built without the SVG module.</translation>
+    </message>
+    <message>
+        <source>Graf se nepodařilo vykreslit do souboru %1.</source>
+        <translation>The chart could not be drawn into the file %1.</translation>
     </message>
 </context>
 </TS>

@@ -242,12 +242,12 @@ def check_fits(title, width, height, screen):
         raise SystemExit("%s: opens at %dx%d, larger than the %dx%d screen" % (title, width, height, *screen))
 
 
-def start_program(executable, screen):
+def start_program(executable, screen, errors=subprocess.DEVNULL):
     env = dict(ENV, LC_ALL="cs_CZ.UTF-8")
     if screen["scale"]:
         env["QT_SCALE_FACTOR"] = screen["scale"]
     arguments = [executable] + (["--language", "en"] if screen["english"] else [])
-    return subprocess.Popen(arguments, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return subprocess.Popen(arguments, env=env, stdout=subprocess.DEVNULL, stderr=errors)
 
 
 def message_box_shot(executable, shots, screen):
@@ -273,7 +273,10 @@ def session(executable, shots, screen):
     xvfb = start_display(screen["size"])
     program = None
     try:
-        program = start_program(executable, screen)
+        # The program's standard error is kept: under the sanitizers it holds their reports, and
+        # the leaks are only looked for when the program ends by itself.
+        errors = open(os.path.join(shots, "stderr.txt"), "w+")
+        program = start_program(executable, screen, errors)
         main_window = wait_window("Velmora 1.0")
         shot(main_window, os.path.join(shots, "main.png"))
         print("ok: %s: main window" % screen["name"])
@@ -305,16 +308,30 @@ def session(executable, shots, screen):
                                  % (plan["title"], grown_width, grown_height, x, y, *screen["size"]))
             print("ok: %s: %s (%dx%d, after the press %dx%d)"
                   % (screen["name"], plan["title"], width, height, grown_width, grown_height))
+        end_normally(program, main_window, errors, screen["name"])
         if screen["english"]:
-            program.kill()
-            program.wait()
-            program = None
             message_box_shot(executable, shots, screen)
     finally:
-        if program:
+        if program and program.poll() is None:
             program.kill()
         xvfb.terminate()
         xvfb.wait()
+
+
+def end_normally(program, main_window, errors, name):
+    """The button "Konec", after the four structure buttons, ends the program as a user ends it;
+    it must exit with status 0, which under the sanitizers also means no leak and no report."""
+    focus(main_window)
+    keys("Tab", "space")
+    try:
+        status = program.wait(timeout=120)
+    except subprocess.TimeoutExpired:
+        raise SystemExit("%s: the program did not end after \"Konec\"" % name)
+    errors.seek(0)
+    reported = errors.read()
+    if status != 0:
+        raise SystemExit("%s: the program ended with status %d:\n%s" % (name, status, reported[-6000:]))
+    print("ok: %s: ended by \"Konec\" with status 0" % name)
 
 
 def main():
