@@ -1,5 +1,6 @@
 #pragma once
 #include "numbers/ParallelWork.h"
+#include "numbers/RiskBounds.h"
 
 #include <optional>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     // which the risk of the critical state reaches the permitted risk, or nothing when a hundred
     // million steps do not reach it.
     std::optional<double> CriticalTime(int state, double permittedRisk, const WorkProgress& progress = {}) const;
+
+    // Bounds of Unreliability(state, t) at every time t in [first, last], 0 <= first <= last
+    // (RiskBounds).
+    ValueBounds UnreliabilityBounds(int state, double first, double last) const;
 
 private:
     bool riskNeverFalls() const;

@@ -460,9 +460,14 @@ void ParallelSeriesEngine::Riziko()
     // A count left negative can make the risk fall again; then every grid time is looked at.
     const auto monotone =
         system.RiskNeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
+    auto mayReach = [&](double first, double last) {
+        const ValueBounds bounds = system.RiskBetween(first, last, critical);
+        return bounds.mayFault || !(bounds.high < permitted);
+    };
     const std::optional<double> found =
         CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, permitted, risk, monotone,
-                                 CriticalTimeSearch::kMaxSteps, ProgressOf(out_, SharedTexts::CriticalTimeStep));
+                                 CriticalTimeSearch::kMaxSteps, ProgressOf(out_, SharedTexts::CriticalTimeStep),
+                                 mayReach, std::max(system.rows(), 1));
     if (found) {
         out_.setVisible(KritCas, true);
         out_.setFieldText(KritCas, FloatToStr(RoundTo(*found, -4)));

@@ -611,8 +611,10 @@ void SeriesParallelEngine::Riziko()
     const double permittedRisk = Store(RealOf(in_, PovoleneRiziko));
     const auto monotone =
         product.NeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
-    if (const std::optional<double> found = CriticalTimeOf(permittedRisk, risk, monotone, CriticalTimeSearch::kMaxSteps,
-                                                                     ProgressOf(out_, SharedTexts::CriticalTimeStep))) {
+    auto mayReach = [&](double first, double last) { return product.MayReach(critical, permittedRisk, first, last); };
+    if (const std::optional<double> found =
+            CriticalTimeOf(permittedRisk, risk, monotone, CriticalTimeSearch::kMaxSteps,
+                           ProgressOf(out_, SharedTexts::CriticalTimeStep), mayReach, std::max(n, 1))) {
         out_.setFieldText(KritCas, FloatToStr(RoundTo(*found, -4)));
         out_.setVisible(KritCas, true);
     } else {
