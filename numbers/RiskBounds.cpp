@@ -62,7 +62,8 @@ namespace RiskBounds {
 //   base is within M = 2^-59 + 2^-51·|g| of g (twice the analysis). Also exp of a value not above
 //   0 is not above 1 and never negative, so the computed base lies in [0, 1].
 // - rate < 0: the base may overflow a double once -x passes 709 (a fault); below that,
-//   exp(-x) = 1 + |g| and x·2^-64 < 2^-54, so the error is within M = 2^-47·(1 + |g|).
+//   exp(-x) = 1 + |g|, so the error of e is at most (1 + |g|)·(|x|·2^-64 + 2^-61)·(1 + 2^-40) and
+//   the computed base is within M = (2^-59 + 2^-63·|x|)·(1 + |g|) + 2^-51·|g| of g.
 // g is monotone in t (rising for a positive rate, falling for a negative one), so at every t of
 // the stretch the computed base lies within [g at one end - M, g at the other end + M], and g at
 // an end lies within M of the base computed there: the bounds are the computed ends widened by 2M,
@@ -81,7 +82,8 @@ ValueBounds Base(double rate, double first, double last)
         const long double m = twoTo(-59) + twoTo(-51) * (largest + twoTo(-50));
         return {std::max(atFirst - 2 * m, 0.0L), std::min(atLast + 2 * m, 1.0L), false};
     }
-    const long double m = twoTo(-47) * (1 + largest);
+    const long double xLargest = -static_cast<long double>(rate) * last;
+    const long double m = (twoTo(-59) + twoTo(-63) * xLargest) * (1 + largest) + twoTo(-51) * largest;
     return {atLast - 2 * m, atFirst + 2 * m, false};
 }
 
@@ -97,10 +99,11 @@ ValueBounds Base(double rate, double first, double last)
 // comes from the ends; std::pow computing those ends errs far less than the margins allow.
 ValueBounds Power(const ValueBounds& base, double exponent)
 {
-    if (exponent == 0)
-        return ValueBounds::Exactly(1);
+    // The base is computed (and may fault) before the power looks at its exponent.
     if (base.mayFault || !std::isfinite(exponent))
         return mayFault();
+    if (exponent == 0)
+        return ValueBounds::Exactly(1);
     const long double low = base.low, high = base.high;
     const long double e = exponent;
     const long double largest = std::max(std::fabs(low), std::fabs(high));
