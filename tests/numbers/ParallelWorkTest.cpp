@@ -2,12 +2,15 @@
 // item is evaluated once, and a first hit is the smallest whatever thread finds it.
 #include "numbers/ParallelWork.h"
 
+#include "numbers/CriticalTimeSearch.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QtGlobal>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -57,6 +60,58 @@ TEST(ParallelWork, TheFirstHitIsTheSmallestWhicheverThreadFindsIt)
             return hit < first ? first : hit < last ? hit : last;
         });
         EXPECT_EQ(found, hit);
+    }
+    SetWorkerThreadCount(0);
+}
+
+// A cancel answers after a bounded amount of work: once the progress has thrown, each thread
+// evaluates at most the chunk it holds. Items of a chunk's cost each, so a chunk is one item;
+// an item started after the throw lingers, so that the thread cannot take another before the
+// throw has reached the workers.
+TEST(ParallelWork, AnAbandonedWorkEndsAfterAtMostOneChunkPerThread)
+{
+    struct Abandoned {};
+    EXPECT_EQ(ChunkItems(kChunkEvaluations), 1);
+    EXPECT_EQ(ChunkItems(1), kChunkEvaluations);
+    EXPECT_EQ(ChunkItems(0), kChunkEvaluations);
+    for (const int threads : {1, 2, 15}) {
+        SetWorkerThreadCount(threads);
+        std::atomic<bool> thrown{false};
+        std::atomic<long long> started{0}, startedAfter{0};
+        auto item = [&] {
+            ++started;
+            if (thrown) {
+                ++startedAfter;
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        };
+        const WorkProgress progress = [&](long long, long long) {
+            thrown = true;
+            throw Abandoned{};
+        };
+        EXPECT_THROW(ForEachItem(1000000, kChunkEvaluations, [&](long long) { item(); }, progress), Abandoned);
+        EXPECT_LE(startedAfter.load(), threads == 1 ? 0 : threads) << threads << " threads";
+        EXPECT_LT(started.load(), 1000000);
+
+        thrown = false;
+        startedAfter = 0;
+        EXPECT_THROW(FirstHit(1000000, ChunkItems(kChunkEvaluations), [&](long long first, long long last) {
+            for (long long i = first; i < last; ++i)
+                item();
+            return last;
+        }, progress), Abandoned);
+        EXPECT_LE(startedAfter.load(), threads == 1 ? 0 : threads) << threads << " threads";
+
+        // The step-by-step critical-time search of a risk that may fall, a risk of a chunk's cost.
+        thrown = false;
+        startedAfter = 0;
+        EXPECT_THROW(CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, 0.5, [&](double) {
+            item();
+            return 0.0;
+        }, CriticalTimeSearch::Risk::MayFall, 1000000, progress, {}, kChunkEvaluations), Abandoned);
+        EXPECT_LE(startedAfter.load(), threads == 1 ? 0 : threads) << threads << " threads";
     }
     SetWorkerThreadCount(0);
 }
