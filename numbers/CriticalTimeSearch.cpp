@@ -1,5 +1,6 @@
 #include "numbers/CriticalTimeSearch.h"
 
+#include "numbers/EarlyEnd.h"
 #include "numbers/Errors.h"
 
 #include <algorithm>
@@ -159,7 +160,8 @@ std::optional<double> CriticalTimeSearch::Find(long double step, Report report, 
 {
     if (monotone == Risk::NeverFalls)
         return bisect(step, report, permittedRisk, risk, maxSteps);
-    if (mayReach)
+    // The plain evaluation (EarlyEnd off) looks at every step: the reference the skips match.
+    if (mayReach && EarlyEnd::Allowed())
         return boundedScan(step, report, permittedRisk, risk, maxSteps, progress, mayReach, cost);
     return scan(step, report, permittedRisk, risk, maxSteps, progress, cost);
 }
@@ -200,7 +202,10 @@ std::optional<double> CriticalTimeSearch::boundedScan(long double step, Report r
     const long long offset = report == Report::ReachedTime ? 1 : 0;
     const GridTimes grid(step, maxSteps + 1);
     const StretchEvaluation evaluation(grid, step, offset, permittedRisk, risk, cost);
-    const long long batchSteps = std::max<long long>(4 * kFewSteps, 4LL * WorkerThreadCount() * ChunkItems(cost));
+    // The first batch is one chunk, on the calling thread: a risk reached early is found without
+    // threads. Each batch after it is twice as large, up to a few chunks per thread.
+    const long long largestBatch = std::max<long long>(4 * kFewSteps, 4LL * WorkerThreadCount() * ChunkItems(cost));
+    long long batchSteps = std::max<long long>(kFewSteps, std::min(largestBatch, ChunkItems(cost)));
 
     long long settled = 0;  // evaluations ruled out or evaluated
     PacedProgress told(progress, maxSteps);
@@ -215,6 +220,7 @@ std::optional<double> CriticalTimeSearch::boundedScan(long double step, Report r
         settled += batchSize;
         batch.clear();
         batchSize = 0;
+        batchSteps = std::min(largestBatch, 2 * batchSteps);
         return hit;
     };
 
