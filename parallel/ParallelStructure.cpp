@@ -91,7 +91,7 @@ ValueBounds ParallelStructure::UnreliabilityBounds(int state, double first, doub
     return product;
 }
 
-bool ParallelStructure::riskNeverFalls() const
+bool ParallelStructure::RiskNeverFalls() const
 {
     // Each factor grows with the time and lies in [0, 1]; raised to a power that is not negative
     // it grows too, and so does the product.
@@ -113,7 +113,7 @@ std::optional<double> ParallelStructure::CriticalTime(int state, double permitte
         return std::fmin(Store(product), below);
     };
     // A risk that can fall again (a kind counted negatively) leaves the loop no shortcut.
-    const auto monotone = riskNeverFalls() ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
+    const auto monotone = RiskNeverFalls() ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
     // A product below -DBL_MAX would fault where it is stored.
     auto mayReach = [&](double first, double last) {
         const ValueBounds bounds = UnreliabilityBounds(state, first, last);

@@ -47,8 +47,11 @@ public:
     // (RiskBounds).
     ValueBounds UnreliabilityBounds(int state, double first, double last) const;
 
+    // Whether every product never falls as the time grows (and, once it faults, faults at every
+    // later time): no exponent is negative.
+    bool RiskNeverFalls() const;
+
 private:
-    bool riskNeverFalls() const;
 
     int kinds_;
     int states_;

@@ -30,6 +30,7 @@ public:
     bool MayReach(int state, double level, double first, double last) const;
 
     int kinds() const { return kinds_; }
+    int states() const { return static_cast<int>(byState_.size()) - 1; }
 
 private:
     int kinds_;

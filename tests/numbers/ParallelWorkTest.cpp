@@ -3,6 +3,9 @@
 #include "numbers/ParallelWork.h"
 
 #include "numbers/CriticalTimeSearch.h"
+#include "numbers/Errors.h"
+#include "numbers/NumberRules.h"
+#include "numbers/PlotPass.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,10 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -112,6 +119,56 @@ TEST(ParallelWork, AnAbandonedWorkEndsAfterAtMostOneChunkPerThread)
             return 0.0;
         }, CriticalTimeSearch::Risk::MayFall, 1000000, progress, {}, kChunkEvaluations), Abandoned);
         EXPECT_LE(startedAfter.load(), threads == 1 ? 0 : threads) << threads << " threads";
+    }
+    SetWorkerThreadCount(0);
+}
+
+}  // namespace
+
+namespace {
+
+// What a pass of a curve plots: every point, and the fault that ended it.
+struct Plotted {
+    std::vector<std::pair<double, double>> points;
+    std::string fault;
+    bool operator==(const Plotted& other) const { return points == other.points && fault == other.fault; }
+};
+
+Plotted plotted(double range, const std::function<double(double)>& value, bool monotone)
+{
+    Plotted result;
+    try {
+        PlotCurve(0.01L, range, 1, value, [&](double x, double y) { result.points.push_back({x, y}); }, {}, monotone);
+    } catch (const EMathError& error) {
+        result.fault = error.what();
+    }
+    return result;
+}
+
+// A monotone curve is evaluated at the ends of its runs of equal values only, and shows the very
+// same points and fault as when every point is evaluated, on any number of threads.
+TEST(PlotCurve, AMonotoneCurveShowsWhatEveryPointShowsWithFewEvaluations)
+{
+    const struct {
+        double range;
+        double faultFrom;  // the curve faults from here on
+    } cases[] = {{10000, 1e9}, {10000, 7654.32}, {3.7, 1e9}, {1.2, 0.5}, {10000, 0}};
+    for (const auto& c : cases) {
+        std::atomic<long long> evaluations{0};
+        auto curve = [&](double x) -> double {
+            ++evaluations;
+            if (x >= c.faultFrom)
+                throw EOverflow();
+            return RoundTo(1.0L - std::exp(-0.0003L * x), -4);
+        };
+        const Plotted every = plotted(c.range, curve, false);
+        for (const int threads : {1, 2, 15}) {
+            SetWorkerThreadCount(threads);
+            evaluations = 0;
+            EXPECT_EQ(plotted(c.range, curve, true), every) << c.range << " " << c.faultFrom << ", " << threads << " threads";
+            if (c.range == 10000 && c.faultFrom > c.range)
+                EXPECT_LT(evaluations.load(), 200000) << threads << " threads";  // of 1000000 points
+        }
     }
     SetWorkerThreadCount(0);
 }
