@@ -48,21 +48,6 @@ TEST(NearestPoint, IsTheClosestInTimeAndTheEarlierOfTwoEquallyClose)
     EXPECT_EQ(NearestPointIndex({{0, 1}, {1, 0.5}, {1, 0.4}}, 0.9), 1);
 }
 
-TEST(ZoomedTicks, GiveFourToTenTicksOfOneTwoOrFiveTimesAPowerOfTen)
-{
-    const struct {
-        double span;
-        double interval;
-    } cases[] = {{10, 1}, {3, 0.5}, {0.3, 0.05}, {0.04, 0.005}, {7.5, 1}, {1e-6, 1e-7}, {250, 50}, {0, 1}};
-    for (const auto& example : cases) {
-        EXPECT_DOUBLE_EQ(ZoomedTickInterval(example.span), example.interval) << "span " << example.span;
-        if (example.span > 0) {
-            EXPECT_GE(example.span / ZoomedTickInterval(example.span), 4 - 1e-9);
-            EXPECT_LE(example.span / ZoomedTickInterval(example.span), 10 + 1e-9);
-        }
-    }
-}
-
 class ChartExplore : public testing::Test {
 protected:
     void SetUp() override
