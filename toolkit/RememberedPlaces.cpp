@@ -18,8 +18,7 @@ const QString kRecent = QStringLiteral("recentFiles");
 // ~/.config/velmora/velmora.conf (or $XDG_CONFIG_HOME/velmora/velmora.conf).
 QSettings& Store()
 {
-    static QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velmora"),
-                              QStringLiteral("velmora"));
+    static QSettings settings(QStringLiteral("velmora"), QStringLiteral("velmora"));
     return settings;
 }
 

@@ -115,15 +115,18 @@ void AddEditMenu(QWidget* window, QMenuBar* bar, const SystemDescription& descri
         else if (StringGrid* grid = FocusedGrid(window))
             grid->selectAll();
     }), QKeySequence::SelectAll);
-    // Each command only where it can do something: the history decides for undo and redo, the
-    // control with the focus for the rest, as the menu opens.
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    QObject::connect(history->stack(), &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    QObject::connect(history->stack(), &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    // The open menu shows each command only where it can do something: the history decides for
+    // undo and redo, the control with the focus for the rest. The keys always reach them, as a step
+    // may still wait for the end of the action that made it.
     QObject::connect(menu, &QMenu::aboutToShow, menu, [=] {
         history->commit();
+        undo->setEnabled(history->stack()->canUndo());
+        redo->setEnabled(history->stack()->canRedo());
         UpdateEditCommands(window, copy, paste, clear, selectAll);
+    });
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [=] {
+        for (QAction* action : {undo, redo, copy, paste, clear, selectAll})
+            action->setEnabled(true);
     });
 }
 

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QHelpEvent>
 #include <QToolTip>
 #include <QValueAxis>
 #include <gtest/gtest.h>
@@ -121,6 +122,25 @@ TEST_F(ChartExplore, TheMouseOverTheCurveBringsTheTooltip)
     // Away from the curve it goes.
     QTest::mouseMove(view(1)->viewport(), at(8) + QPoint(0, -60));
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+// The tooltip stays while the mouse rests on the curve: the toolkit's tooltip request, a moment
+// after the mouse stops, is answered with the same point instead of hiding it.
+TEST_F(ChartExplore, TheTooltipStaysWhileTheMouseRestsOnTheCurve)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QChart* chart = view(1)->chart();
+    const QPoint onCurve =
+        view(1)->mapFromScene(chart->mapToScene(chart->mapToPosition(window.Series(1)->at(6), window.Series(1))));
+    QTest::mouseMove(view(1)->viewport(), onCurve + QPoint(0, -20));
+    QTest::mouseMove(view(1)->viewport(), onCurve);
+    ASSERT_TRUE(tooltipReads("t = 3\nR = 0,76")) << QToolTip::text().toStdString();
+    QHelpEvent rest(QEvent::ToolTip, onCurve, view(1)->viewport()->mapToGlobal(onCurve));
+    QCoreApplication::sendEvent(view(1)->viewport(), &rest);
+    QTest::qWait(50);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "t = 3\nR = 0,76");
 }
 
 TEST_F(ChartExplore, EveryChartHasItsMenuAndZoomsTheTimeAxisOnly)
