@@ -48,8 +48,9 @@ QString TextThatFits(const QString& text, const QFontMetricsF& metrics, const QS
             break;
         }
     }
+    // A text that fits is left as it is: the tooltip wraps it as it always did.
     if (!cut)
-        return lines.join(QLatin1Char('\n'));
+        return text;
     lines = lines.mid(0, mostLines);
     QString& last = lines.back();
     while (!last.isEmpty() && metrics.horizontalAdvance(last + kCutMark) > width)

@@ -12,7 +12,8 @@ class QWidget;
 
 inline const QString kCutMark = QStringLiteral("…");
 
-// The text in lines no wider than `room` is wide, at most as many as its height holds.
+// The text as it is where its lines, no wider than `room`, fit its height; otherwise broken into
+// such lines, as many as fit, the last ending in "…".
 QString TextThatFits(const QString& text, const QFontMetricsF& metrics, const QSize& room);
 
 // QToolTip::showText with the text fitted to the screen at `global`.
