@@ -3,6 +3,7 @@
 #include "numbers/NumberRules.h"
 #include "toolkit/AxisTicks.h"
 #include "toolkit/Messages.h"
+#include "toolkit/RememberedPlaces.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -229,12 +230,15 @@ void ExploredChartView::copyImage() { QGuiApplication::clipboard()->setImage(kep
 
 void ExploredChartView::saveImageAs()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit graf"), QStringLiteral("graf.png"),
+    const QString folder = RememberedPlaces::LastFolder(QStringLiteral("chart"));
+    const QString suggested = folder.isEmpty() ? QStringLiteral("graf.png") : folder + QStringLiteral("/graf.png");
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit graf"), suggested,
 #if VELMORA_SVG
                                                       QStringLiteral("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"));
 #else
                                                       QStringLiteral("Obrázek PNG (*.png)"));
 #endif
+    RememberedPlaces::KeepFolderOf(QStringLiteral("chart"), path);
     if (!path.isEmpty() && !SaveChartImage(this, path))
         ShowMessage(QStringLiteral("Graf se nepodařilo uložit do souboru %1.").arg(path));
 }
