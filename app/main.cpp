@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "batch/BatchRun.h"
 #include "engine/Language.h"
+#include "toolkit/RememberedPlaces.h"
 
 #include <QApplication>
 
@@ -20,6 +21,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", error.toUtf8().constData());
         return 3;
     }
+    // Only the program itself remembers places; the windows built elsewhere (tests) do not.
+    RememberedPlaces::Enable();
     createForms();
     // Qt's own dialogs and buttons speak the language too (Czech where Qt's translations are
     // installed, and English otherwise).

@@ -1,8 +1,12 @@
 #include "app/startup.h"
 
 #include "toolkit/Forms.h"
+#include "app/HelpWindow.h"
 #include "app/TForm1.h"
+#include "engine/Language.h"
 #include "toolkit/Retranslation.h"
+#include "toolkit/HelpPages.h"
+#include "toolkit/SystemWindowHabits.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel/TForm3.h"
@@ -28,7 +32,9 @@ protected:
     {
         if (event->type() == QEvent::LocaleChange)
             TakeSystemDecimalSeparator();
-        if (event->type() == QEvent::LanguageChange) {
+        // A window made after the language was chosen (the help window) speaks it when it shows.
+        const bool shownInEnglish = event->type() == QEvent::Show && CurrentLanguage() != Language::Czech;
+        if (event->type() == QEvent::LanguageChange || shownInEnglish) {
             auto* window = qobject_cast<QWidget*>(watched);
             if (window && window->isWindow() && !qobject_cast<QMenu*>(window))
                 RetranslateWindow(window);
@@ -50,10 +56,16 @@ void createForms()
     Form4 = new TForm4();
     Form5 = new TForm5();
     Form6 = new TForm6();
+    InstallHelp();
+    AddHelpKey(Form1, QStringLiteral("main.html"));
+    AddHelpKey(Form6, QStringLiteral("chart.html"));
+    RememberPlaceOf(Form1);
+    RememberPlaceOf(Form6);
 }
 
 void destroyForms()
 {
+    DestroyHelp();
     delete Form6;
     delete Form5;
     delete Form4;

@@ -121,9 +121,11 @@ Language StartLanguage(const QStringList& arguments, QString* error)
     return LanguageOfLocale(QLocale::system());
 }
 
-QString Translated(const QString& czech)
+QString Translated(const QString& czech) { return Translated(czech, nullptr); }
+
+QString Translated(const QString& czech, const char* sense)
 {
     if (current == Language::Czech || czech.isEmpty())
         return czech;
-    return QCoreApplication::translate(kTextContext, czech.toUtf8().constData());
+    return QCoreApplication::translate(kTextContext, czech.toUtf8().constData(), sense);
 }

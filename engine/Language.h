@@ -39,6 +39,9 @@ Language StartLanguage(const QStringList& arguments, QString* error);
 // A text as the chosen language shows it: the text itself in Czech or where it has no
 // translation (a number, a formula, what the user typed).
 QString Translated(const QString& czech);
+// The same for a Czech text that means two things ("Zpět": back, and undo), told apart by the
+// sense it is marked with (QT_TRANSLATE_NOOP3).
+QString Translated(const QString& czech, const char* sense);
 
 // A label the program writes into a grid, translated: a whole text, or one composed of numbers
 // and a typed time ("z 1do 0", "1.druh prvků", "Čas t= 0,5").

@@ -16,6 +16,7 @@
 namespace {
 
 const char* const kOwnCaption = "velmoraOwnCaption";
+const char* const kSense = "velmoraCaptionSense";
 
 // The source of a caption and what it was last shown as, kept on the object per caption.
 struct CaptionKeys {
@@ -24,6 +25,7 @@ struct CaptionKeys {
 };
 constexpr CaptionKeys kTitle{"velmoraTitleSource", "velmoraTitleShown"};
 constexpr CaptionKeys kText{"velmoraTextSource", "velmoraTextShown"};
+constexpr CaptionKeys kToolTip{"velmoraToolTipSource", "velmoraToolTipShown"};
 
 // A caption that still shows what it was last given here has its source; any other text is
 // what code wrote since, in Czech, and becomes the source.
@@ -41,8 +43,11 @@ void retranslate(QObject* object, const CaptionKeys& keys, const QString& curren
     const QString source = sourceOf(object, keys, current);
     // A title marked for the change mark keeps the mark after the translated title.
     const QString mark = QStringLiteral("[*]");
-    const QString translated =
-        source.endsWith(mark) ? Translated(source.chopped(mark.size())) + mark : Translated(source);
+    const QByteArray sense = object->property(kSense).toByteArray();
+    const auto translate = [&](const QString& text) {
+        return sense.isEmpty() ? Translated(text) : Translated(text, sense.constData());
+    };
+    const QString translated = source.endsWith(mark) ? translate(source.chopped(mark.size())) + mark : translate(source);
     object->setProperty(keys.source, source);
     object->setProperty(keys.shown, translated);
     if (translated != current)
@@ -53,6 +58,8 @@ void retranslateWidget(QWidget* widget)
 {
     if (widget->property(kOwnCaption).toBool())
         return;
+    if (!widget->toolTip().isEmpty() || widget->property(kToolTip.shown).isValid())
+        retranslate(widget, kToolTip, widget->toolTip(), [widget](const QString& tip) { widget->setToolTip(tip); });
     if (auto* label = qobject_cast<QLabel*>(widget))
         retranslate(label, kText, label->text(), [label](const QString& text) { label->setText(text); });
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -83,3 +90,5 @@ void RetranslateWindow(QWidget* window)
 QString CzechTitle(const QWidget* window) { return sourceOf(window, kTitle, window->windowTitle()); }
 
 void KeepOwnCaption(QWidget* widget) { widget->setProperty(kOwnCaption, true); }
+
+void SetCaptionSense(QObject* object, const char* sense) { object->setProperty(kSense, QByteArray(sense)); }

@@ -16,3 +16,7 @@ QString CzechTitle(const QWidget* window);
 
 // A widget that writes its own captions anew when the language changes, so they are left alone.
 void KeepOwnCaption(QWidget* widget);
+
+// A caption whose Czech text means more than one thing is translated in the sense given, as its
+// text is marked with QT_TRANSLATE_NOOP3 ("Zpět" of the menu Úpravy is "undo").
+void SetCaptionSense(QObject* object, const char* sense);

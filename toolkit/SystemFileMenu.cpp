@@ -6,8 +6,11 @@
 #include "engine/ResultTables.h"
 #include "engine/SavedSystem.h"
 #include "toolkit/LanguageMenu.h"
+#include "toolkit/HelpPages.h"
 #include "toolkit/Messages.h"
+#include "toolkit/RememberedPlaces.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemWindowHabits.h"
 #include "toolkit/WidgetSystemIO.h"
 
 #include <QAction>
@@ -52,6 +55,9 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return false;
 }
 
+// Where a file dialog starts: the folder it was last left in, or the working folder.
+QString startFolder(const char* dialog) { return RememberedPlaces::LastFolder(QString::fromLatin1(dialog)); }
+
 }  // namespace
 
 bool OpenSystemFile(QWidget* window, const SystemDescription& description, const QString& path)
@@ -85,6 +91,7 @@ bool OpenSystemFile(QWidget* window, const SystemDescription& description, const
         },
     };
     OpenSavedSystem(reading.system, description, target);
+    RememberedPlaces::AddRecentFile(path);
     return true;
 }
 
@@ -92,7 +99,10 @@ bool SaveSystemFile(QWidget* window, const SystemDescription& description, const
 {
     const WidgetSystemIO io(window);
     const auto shown = [window](const QString& grid) { return !control<QWidget>(window, grid)->isHidden(); };
-    return writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown)));
+    if (!writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown))))
+        return false;
+    RememberedPlaces::AddRecentFile(path);
+    return true;
 }
 
 bool ExportResultsFile(QWidget* window, const SystemDescription& description, const QString& path)
@@ -112,22 +122,28 @@ void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
     auto* bar = new QMenuBar(window);
     QMenu* menu = bar->addMenu(SystemFileTexts::Menu);
     QAction* open = menu->addAction(SystemFileTexts::Open, window, [window, &description] {
-        const QString path = QFileDialog::getOpenFileName(window, Translated(SystemFileTexts::Open), {}, Translated(kSystemFilter));
+        const QString path = QFileDialog::getOpenFileName(window, Translated(SystemFileTexts::Open), startFolder("open"), Translated(kSystemFilter));
+        RememberedPlaces::KeepFolderOf(QStringLiteral("open"), path);
         if (!path.isEmpty())
             OpenSystemFile(window, description, path);
     });
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* save = menu->addAction(SystemFileTexts::Save, window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, Translated(SystemFileTexts::Save), {}, Translated(kSystemFilter));
+        const QString path = QFileDialog::getSaveFileName(window, Translated(SystemFileTexts::Save), startFolder("save"), Translated(kSystemFilter));
+        RememberedPlaces::KeepFolderOf(QStringLiteral("save"), path);
         if (!path.isEmpty())
             SaveSystemFile(window, description, withSuffix(path, kSavedSystemSuffix));
     });
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menu->addAction(SystemFileTexts::Export, window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, Translated(SystemFileTexts::Export), {}, Translated(kCsvFilter));
+        const QString path = QFileDialog::getSaveFileName(window, Translated(SystemFileTexts::Export), startFolder("export"), Translated(kCsvFilter));
+        RememberedPlaces::KeepFolderOf(QStringLiteral("export"), path);
         if (!path.isEmpty())
             ExportResultsFile(window, description, withSuffix(path, QStringLiteral(".csv")));
     });
+    const auto openChosen = [window, &description](const QString& path) { OpenSystemFile(window, description, path); };
+    menu->addSeparator();
+    AddRecentFilesMenu(menu, window, openChosen);
     menu->addSeparator();
     menu->addAction(SystemFileTexts::Close, window, [window] { window->close(); });
     AddLanguageMenu(bar);

@@ -851,5 +851,74 @@
         <source>Graf se nepodařilo vykreslit do souboru %1.</source>
         <translation>The chart could not be drawn into the file %1.</translation>
     </message>
+    <message>
+        <source>Nápověda – Velmora</source>
+        <translation>Help – Velmora</translation>
+    </message>
+    <message>
+        <source>◀ Předchozí</source>
+        <translation>◀ Previous</translation>
+    </message>
+    <message>
+        <source>Další ▶</source>
+        <translation>Next ▶</translation>
+    </message>
+    <message>
+        <source>Nápověda – %1</source>
+        <translation>Help – %1</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Velmora %1&lt;/h3&gt;&lt;p&gt;Kalkulačka spolehlivosti vícestavových systémů: sériových, paralelních, sériově-paralelních a paralelně-sériových.&lt;/p&gt;&lt;p&gt;Licence: MIT.&lt;/p&gt;&lt;p&gt;Postaveno na knihovnách Qt %2 (Qt Widgets, Qt Charts, Qt SVG) pod licencí LGPL 3 a na standardní knihovně C++.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Velmora %1&lt;/h3&gt;&lt;p&gt;A calculator of the reliability of multi-state systems: series, parallel, series-parallel and parallel-series.&lt;/p&gt;&lt;p&gt;Licence: MIT.&lt;/p&gt;&lt;p&gt;Built on the Qt %2 libraries (Qt Widgets, Qt Charts, Qt SVG) under the LGPL 3 and on the C++ standard library.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Nápověda k tomuto oknu</source>
+        <translation>Help on this window</translation>
+    </message>
+    <message>
+        <source>Obsah nápovědy</source>
+        <translation>Help contents</translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Úpravy</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Znovu</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Vybrat vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Nedávné soubory</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>Žádné nedávné soubory</source>
+        <translation>No recent files</translation>
+    </message>
+    <message>
+        <source>Vyprázdnit seznam</source>
+        <translation>Clear the list</translation>
+    </message>
+    <message>
+        <source>Soubor %1 už neexistuje, byl odebrán ze seznamu nedávných souborů.</source>
+        <translation>The file %1 no longer exists; it was removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>Spočítá výsledky (F9 nebo Ctrl+Enter)</source>
+        <translation>Computes the results (F9 or Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <comment>undo</comment>
+        <translation>Undo</translation>
+    </message>
 </context>
 </TS>

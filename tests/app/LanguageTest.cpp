@@ -1,5 +1,6 @@
 // English beside Czech: every window shown in English and back, with what the user typed and the
 // results untouched; the language a start begins with and the one the menu remembers.
+#include "app/HelpWindow.h"
 #include "app/TForm1.h"
 #include "app/startup.h"
 #include "engine/Language.h"
@@ -20,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,6 +285,50 @@ TEST_F(Languages, ComposedLabelsKeepTheirNumbers)
                                             "Mean sojourn time of an element in the states\r\n"
                                             ";state 1;state 2\r\n"
                                             "element kind 1;5;16,6666666666667\r\n");
+}
+
+QString Resource(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList Matches(const QString& text, const QString& pattern)
+{
+    QStringList found;
+    auto it = QRegularExpression(pattern).globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured(1);
+    return found;
+}
+
+// Every help page has its English page of the same name, with the same anchors and links and no
+// Czech left; the help window shows the page of the language chosen, and switches with it.
+TEST_F(Languages, EveryHelpPageHasItsEnglishPage)
+{
+    const QStringList pages = HelpWindow::Pages();
+    ASSERT_GE(pages.size(), 10);
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        const QString czech = Resource(":/help/" + page);
+        const QString english = Resource(":/help/en/" + page);
+        ASSERT_FALSE(english.isEmpty());
+        EXPECT_EQ(Matches(english, "name=\"([^\"]+)\""), Matches(czech, "name=\"([^\"]+)\""));
+        EXPECT_EQ(Matches(english, "href=\"([^\"]+)\""), Matches(czech, "href=\"([^\"]+)\""));
+        EXPECT_EQ(Matches(english, "src=\"([^\"]+)\""), Matches(czech, "src=\"([^\"]+)\""));
+        EXPECT_EQ(Matches(english, "([ěščřžýáíéůúťďňĚŠČŘŽÝÁÍÉŮÚŤĎŇ]\\S*)"), QStringList());
+    }
+
+    HelpWindow help;
+    help.showPage("series.html");
+    EXPECT_EQ(help.windowTitle(), "Nápověda – Sériový systém");
+    Switch(Language::English);
+    EXPECT_EQ(help.browser()->source().toString(), "qrc:/help/en/series.html");
+    EXPECT_EQ(help.windowTitle(), "Help – Series system");
+    EXPECT_TRUE(help.browser()->toPlainText().contains("Reliability function"));
+    Switch(Language::Czech);
+    EXPECT_EQ(help.browser()->source().toString(), "qrc:/help/series.html");
+    EXPECT_EQ(help.windowTitle(), "Nápověda – Sériový systém");
 }
 
 }  // namespace

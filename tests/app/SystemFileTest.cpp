@@ -81,12 +81,13 @@ TEST_F(SystemFiles, EachWindowHasTheFileMenu)
         QStringList menus;
         for (QAction* action : bar->actions())
             menus << action->text();
-        ASSERT_EQ(menus, QStringList({"Soubor", "Nápověda"}));
+        EXPECT_EQ(menus, QStringList({"Soubor", "Úpravy", "Nápověda"}));
         QMenu* menu = bar->actions().first()->menu();
         QStringList texts;
         for (QAction* action : menu->actions())
             texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
-        EXPECT_EQ(texts, QStringList({"Otevřít zadání…", "Uložit zadání…", "Exportovat výsledky…", "—", "Zavřít"}));
+        EXPECT_EQ(texts, QStringList({"Otevřít zadání…", "Uložit zadání…", "Exportovat výsledky…", "—",
+                                      "Nedávné soubory", "—", "Zavřít"}));
         EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     }

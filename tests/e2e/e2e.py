@@ -243,7 +243,9 @@ def check_fits(title, width, height, screen):
 
 
 def start_program(executable, screen, errors=subprocess.DEVNULL):
-    env = dict(ENV, LC_ALL="cs_CZ.UTF-8")
+    # What the program remembers (recent files, window places, the language) goes to a folder of
+    # this run alone: nothing on the machine, nor the other screen's run, moves a window.
+    env = dict(ENV, LC_ALL="cs_CZ.UTF-8", XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="velmora-e2e-config-"))
     if screen["scale"]:
         env["QT_SCALE_FACTOR"] = screen["scale"]
     arguments = [executable] + (["--language", "en"] if screen["english"] else [])
@@ -341,9 +343,8 @@ def main():
         session(executable, os.path.join(shots, screen["name"]), screen)
 
 
-# The suite runs headless; this test needs the program on the X display it starts. Its settings
-# go to a folder of its own, so no language the user chose reaches it.
-ENV = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="velmora-e2e-"))
+# The suite runs headless; this test needs the program on the X display it starts.
+ENV = dict(os.environ, QT_QPA_PLATFORM="xcb")
 CLIPBOARD = None  # the program that prints the clipboard's text (clipboard_text.cpp)
 
 if __name__ == "__main__":
