@@ -7,6 +7,7 @@
 // writes into it, as it draws them.
 #include <QString>
 
+class QObject;
 class QWidget;
 
 void RetranslateWindow(QWidget* window);
