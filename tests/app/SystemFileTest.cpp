@@ -42,7 +42,8 @@ QString Shown(QWidget* window, const SystemDescription& description)
 {
     const WidgetSystemIO io(window);
     const auto hidden = [window](const QString& name) { return window->findChild<QWidget*>(name)->isHidden(); };
-    QByteArray all = SavedSystemJson(CaptureSystem(description, io, [&](const QString& g) { return !hidden(g); }));
+    QByteArray all = SavedSystemJson(CaptureSystem(description, io, [&](const QString& g) { return !hidden(g); },
+                                                   *dynamic_cast<SavedModuleState*>(window)));
     for (const ResultTable& result : description.results) {
         all += (hidden(result.grid) ? "hidden " : "shown ") + result.grid.toUtf8() + "\n";
         all += (hidden(result.label) ? "hidden " : "shown ") + result.label.toUtf8() + "\n";
