@@ -72,6 +72,15 @@ QJsonObject Parsed(const QByteArray& output)
     return document.object();
 }
 
+// The results of a run without what it echoes of itself (the file, the overrides, the separator).
+QJsonObject Results(const QByteArray& output)
+{
+    QJsonObject results = Parsed(output);
+    for (const char* echo : {"file", "overrides", "decimalSeparator"})
+        results.remove(echo);
+    return results;
+}
+
 class Batch : public testing::Test {
 protected:
     static void SetUpTestSuite() { WindowDriver::EnsureChartWindow(); }
@@ -108,9 +117,6 @@ struct Case {
     const char* window;
     QList<Step> changes;  // typed after the worked example
     int status;
-    // Whether the window it was typed in shows the same: not when a field the layout reads was
-    // changed after the layout, since a saved system holds the texts, not the order of typing.
-    bool asTyped = true;
 };
 
 // What a window shows after "Počítej", with the texts of the boxes the press opened.
@@ -158,7 +164,9 @@ TEST_F(Batch, GivesWhatTheWindowShows)
          {Cells("Tab2Intenzity", {{1, 1, "x"}})}, kRefused},
         {"series with a critical state of 1,5", "series", {Fields({{"KritStav", "1,5"}})}, kNumberError},
         {"parallel with a critical state of 2,5", "parallel", {Fields({{"KritStav", "2,5"}})}, kNumberError},
-        {"parallel with the time emptied after the layout", "parallel", {Fields({{"cas", ""}})}, kRefused, false},
+        // Reopened, the window reads the empty time as the saving window does, no longer refused as
+        // "not laid out".
+        {"parallel with the time emptied after the layout", "parallel", {Fields({{"cas", ""}})}, kNumberError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,22 +191,24 @@ TEST_F(Batch, GivesWhatTheWindowShows)
         EXPECT_EQ(batch.messages, inOpened.boxes);
         if (c.status != kComputed)
             EXPECT_FALSE(batch.messages.isEmpty());
-        const QJsonObject actual = Parsed(batch.output);
+        const QJsonObject actual = Results(batch.output);
         EXPECT_EQ(actual.value("tables"), inOpened.results.value("tables"));
         EXPECT_EQ(actual, inOpened.results);
-        if (c.asTyped) {
-            EXPECT_EQ(inTyped.boxes, inOpened.boxes);
-            EXPECT_EQ(inTyped.results, inOpened.results);
-        }
+        EXPECT_EQ(inTyped.boxes, inOpened.boxes);
+        EXPECT_EQ(inTyped.results, inOpened.results);
+        EXPECT_EQ(Parsed(batch.output).value("file"), path("system.velmora.json"));
+        EXPECT_EQ(Parsed(batch.output).value("decimalSeparator"), ",");
+        EXPECT_EQ(Parsed(batch.output).value("overrides"), QJsonArray());
         if (c.status == kComputed)
             EXPECT_FALSE(actual.value("curves").toObject().value("Series1").toArray().isEmpty());
         std::printf("%-52s window %3lld ms, batch %3lld ms, status %d\n", c.name,
                     static_cast<long long>(inOpened.milliseconds), static_cast<long long>(running), batch.status);
 
-        // The CSV of the run is the window's export.
+        // The CSV of the run is the window's export; with no tables shown it holds the inputs alone.
         const BatchResult csv = RunBatch({"velmora", "--batch", path("system.velmora.json"), "--format", "csv"});
         if (actual.value("tables").toArray().isEmpty()) {
-            EXPECT_EQ(csv.output, QByteArray("\xEF\xBB\xBF"));
+            EXPECT_TRUE(csv.output.startsWith("\xEF\xBB\xBF" "Zadání\r\nDesetinný oddělovač;,\r\n"));
+            EXPECT_FALSE(csv.output.contains("\r\n\r\n"));
         } else {
             ASSERT_TRUE(ExportResultsFile(opened, description, path("window.csv")));
             EXPECT_EQ(csv.output, ReadAll(path("window.csv")));
@@ -229,16 +239,17 @@ TEST_F(Batch, OverridesEqualTheSameTextSaved)
         const BatchResult saved = RunBatch({"velmora", "--batch", path("saved.velmora.json")});
         EXPECT_EQ(overridden.status, saved.status);
         EXPECT_EQ(overridden.messages, saved.messages);
-        EXPECT_EQ(overridden.output, saved.output);
-        EXPECT_NE(overridden.output + overridden.messages.join("").toUtf8(),
-                  plain.output + plain.messages.join("").toUtf8());
+        EXPECT_EQ(Results(overridden.output), Results(saved.output));
+        EXPECT_EQ(Parsed(overridden.output).value("overrides"), QJsonArray{c.setting});
+        EXPECT_NE(QJsonDocument(Results(overridden.output)).toJson() + overridden.messages.join("").toUtf8(),
+                  QJsonDocument(Results(plain.output)).toJson() + plain.messages.join("").toUtf8());
     }
     // Several overrides apply in their order, the last one of a field winning.
     const BatchResult twice = RunBatch({"velmora", "--batch", path("example.velmora.json"), "--set", "cas=7",
                                         "--set", "PocetPrvku=20", "--set", "cas=0,5"});
     typeAndSave(example, example.typing + QList<Step>{Fields({{"PocetPrvku", "20"}, {"cas", "0,5"}})},
                 "both.velmora.json");
-    EXPECT_EQ(twice.output, RunBatch({"velmora", "--batch", path("both.velmora.json")}).output);
+    EXPECT_EQ(Results(twice.output), Results(RunBatch({"velmora", "--batch", path("both.velmora.json")}).output));
 }
 
 // Every way a run cannot start: status 3 and what is wrong, on one line.
@@ -296,7 +307,8 @@ TEST_F(Batch, OutputGoesToTheNamedFile)
 
 // The program itself, started with no platform plugin named and no display: it computes, prints
 // and ends with the status of the run. The example files of the README are the worked examples
-// as their windows save them, so the example there runs as it reads.
+// saved in the first format, so they open by pressing the layouts and compute what the window
+// the example is typed in computes.
 TEST_F(Batch, RunsWithNoDisplay)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -317,10 +329,11 @@ TEST_F(Batch, RunsWithNoDisplay)
         SCOPED_TRACE(example.name);
         const QString saved = QStringLiteral(VELMORA_SOURCE_DIR "/docs/examples/%1.velmora.json").arg(example.name);
         typeAndSave(example, example.typing, "typed.velmora.json");
-        EXPECT_EQ(ReadAll(saved), ReadAll(path("typed.velmora.json")));
+        EXPECT_TRUE(ReadAll(saved).contains("\"version\": 1,"));
         EXPECT_EQ(run({"--batch", saved}, &output, &errors), 0);
         EXPECT_EQ(errors, QByteArray());
         EXPECT_EQ(output, RunBatch({"velmora", "--batch", saved}).output);
+        EXPECT_EQ(Results(output), Results(RunBatch({"velmora", "--batch", path("typed.velmora.json")}).output));
     }
 
     EXPECT_EQ(run({"--batch", QStringLiteral(VELMORA_SOURCE_DIR "/docs/examples/series.velmora.json"), "--set",
