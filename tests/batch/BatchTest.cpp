@@ -8,6 +8,7 @@
 #include "support/MessageCatcher.h"
 #include "support/QtPrinters.h"
 #include "support/WindowDriver.h"
+#include "support/WindowResults.h"
 #include "support/WorkedExamples.h"
 
 #include <QDir>
@@ -23,63 +24,6 @@
 #include <memory>
 
 namespace {
-
-QJsonArray Texts(QWidget* window, const QString& grid, int row)
-{
-    WindowDriver reader(window);
-    QJsonArray texts;
-    for (int column = 0; column < reader.columnCount(grid); ++column)
-        texts.append(reader.cell(grid, column, row));
-    return texts;
-}
-
-// What the window shows after a press, in the shape the command line writes it: every shown
-// result table, the critical time when it is shown, the points of the three curves.
-QJsonObject WindowResults(QWidget* window, const SystemDescription& description)
-{
-    WindowDriver reader(window);
-    QJsonArray tables;
-    for (const ResultTable& result : description.results) {
-        if (!reader.visible(result.grid))
-            continue;
-        QJsonArray rows;
-        for (int row = 1; row < reader.rowCount(result.grid); ++row)
-            rows.append(Texts(window, result.grid, row));
-        tables.append(QJsonObject{{"grid", result.grid},
-                                  {"heading", result.heading},
-                                  {"header", Texts(window, result.grid, 0)},
-                                  {"rows", rows}});
-    }
-    QJsonObject curves;
-    for (const char* series : {"Series1", "Series2", "Series3"}) {
-        QJsonArray points;
-        for (const QPointF& point : WindowDriver::points(series))
-            points.append(QJsonArray{point.x(), point.y()});
-        curves.insert(series, points);
-    }
-    const QString critical = description.criticalTime;
-    return {{"window", description.window},
-            {"tables", tables},
-            {critical, reader.visible(critical) ? QJsonValue(reader.text(critical)) : QJsonValue()},
-            {"curves", curves}};
-}
-
-QJsonObject Parsed(const QByteArray& output)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(output, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    return document.object();
-}
-
-// The results of a run without what it echoes of itself (the file, the overrides, the separator).
-QJsonObject Results(const QByteArray& output)
-{
-    QJsonObject results = Parsed(output);
-    for (const char* echo : {"file", "overrides", "decimalSeparator"})
-        results.remove(echo);
-    return results;
-}
 
 class Batch : public testing::Test {
 protected:
@@ -103,39 +47,12 @@ protected:
     std::vector<std::unique_ptr<QWidget>> windows;
 };
 
-Example ByName(const char* name)
-{
-    for (const Example& example : WorkedExamples())
-        if (QLatin1String(example.name) == QLatin1String(name))
-            return example;
-    ADD_FAILURE() << "no worked example " << name;
-    return WorkedExamples().first();
-}
-
 struct Case {
     const char* name;
     const char* window;
     QList<Step> changes;  // typed after the worked example
     int status;
 };
-
-// What a window shows after "Počítej", with the texts of the boxes the press opened.
-struct Pressed {
-    QStringList boxes;
-    QJsonObject results;
-    qint64 milliseconds = 0;
-};
-
-Pressed PressCompute(QWidget* window, const SystemDescription& description)
-{
-    QElapsedTimer timer;
-    timer.start();
-    Pressed press;
-    press.boxes = WindowDriver(window).press(description.computeButton);
-    press.milliseconds = timer.elapsed();
-    press.results = WindowResults(window, description);
-    return press;
-}
 
 // The worked examples, a few systems of the windows' own tests and the ways a press ends: the
 // batch run gives what the window shows after opening the file and pressing "Počítej", text for
@@ -170,7 +87,7 @@ TEST_F(Batch, GivesWhatTheWindowShows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Example example = ByName(c.window);
+        const Example example = WorkedExample(c.window);
         const SystemDescription& description = example.description();
         QWidget* typed = typeAndSave(example, example.typing + c.changes, "system.velmora.json");
         QWidget* opened = example.make();
@@ -219,7 +136,7 @@ TEST_F(Batch, GivesWhatTheWindowShows)
 // A --set gives what the same text saved in the file gives, for a field and for a cell.
 TEST_F(Batch, OverridesEqualTheSameTextSaved)
 {
-    const Example example = ByName("series");
+    const Example example = WorkedExample("series");
     typeAndSave(example, example.typing, "example.velmora.json");
     const struct {
         const char* setting;
@@ -255,7 +172,7 @@ TEST_F(Batch, OverridesEqualTheSameTextSaved)
 // Every way a run cannot start: status 3 and what is wrong, on one line.
 TEST_F(Batch, UnreadableInputsEndWithStatusThree)
 {
-    const Example example = ByName("series");
+    const Example example = WorkedExample("series");
     typeAndSave(example, example.typing, "example.velmora.json");
     Write(path("cut.velmora.json"), ReadAll(path("example.velmora.json")).left(100));
     QByteArray unknown = ReadAll(path("example.velmora.json"));
@@ -295,7 +212,7 @@ TEST_F(Batch, UnreadableInputsEndWithStatusThree)
 
 TEST_F(Batch, OutputGoesToTheNamedFile)
 {
-    const Example example = ByName("parallel");
+    const Example example = WorkedExample("parallel");
     typeAndSave(example, example.typing, "example.velmora.json");
     const BatchResult toStdout = RunBatch({"velmora", "--batch", path("example.velmora.json")});
     const BatchResult toFile =
