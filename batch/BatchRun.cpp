@@ -29,7 +29,7 @@ BatchResult unreadable(const QString& message) { return {kUnreadable, {}, {messa
 
 // A --set of one field or one cell, typed into the opened window; empty when typed, else what is
 // wrong with it. A cell must lie within its grid as the window has it.
-QString applyOverride(const QString& setting, PlainWindow& plain)
+QString applyOverride(const QString& setting, PlainWindow& plain, const QString& option = QStringLiteral("--set"))
 {
     static const QRegularExpression cellSetting(QStringLiteral("^(\\w+)\\[(\\d+),(\\d+)\\]=(.*)$"),
                                                 QRegularExpression::DotMatchesEverythingOption);
@@ -40,13 +40,13 @@ QString applyOverride(const QString& setting, PlainWindow& plain)
     if (const auto cell = cellSetting.match(setting); cell.hasMatch()) {
         const QString grid = cell.captured(1);
         if (!window.grids.contains(grid))
-            return QStringLiteral("Volba --set %1: okno nemá tabulku %2.").arg(setting, grid);
+            return QStringLiteral("Volba %1 %2: okno nemá tabulku %3.").arg(option, setting, grid);
         const int column = cell.captured(2).toInt();
         const int row = cell.captured(3).toInt();
         if (column >= io.columnCount(grid) || row >= io.rowCount(grid))
-            return QStringLiteral("Volba --set %1: buňka leží mimo tabulku %2, která má v souboru sloupce 0 až %3 a "
-                                  "řádky 0 až %4.")
-                .arg(setting, grid)
+            return QStringLiteral("Volba %1 %2: buňka leží mimo tabulku %3, která má v souboru sloupce 0 až %4 a "
+                                  "řádky 0 až %5.")
+                .arg(option, setting, grid)
                 .arg(io.columnCount(grid) - 1)
                 .arg(io.rowCount(grid) - 1);
         io.typeCell(grid, column, row, cell.captured(4));
@@ -54,11 +54,11 @@ QString applyOverride(const QString& setting, PlainWindow& plain)
     }
     if (const auto field = fieldSetting.match(setting); field.hasMatch()) {
         if (!window.fields.contains(field.captured(1)))
-            return QStringLiteral("Volba --set %1: okno nemá pole %2.").arg(setting, field.captured(1));
+            return QStringLiteral("Volba %1 %2: okno nemá pole %3.").arg(option, setting, field.captured(1));
         io.type(field.captured(1), field.captured(2));
         return {};
     }
-    return QStringLiteral("Volba --set %1 musí mít tvar POLE=TEXT nebo TABULKA[sloupec,řádek]=TEXT.").arg(setting);
+    return QStringLiteral("Volba %1 %2 musí mít tvar POLE=TEXT nebo TABULKA[sloupec,řádek]=TEXT.").arg(option, setting);
 }
 
 QByteArray textsLine(const QStringList& texts)
@@ -166,10 +166,16 @@ private:
 // One computation from the opened window: the overrides typed, the layouts pressed when asked
 // for, then "Počítej". A version 1 file whose layout refused on opening ends there, unless the
 // layouts are pressed anew. Returns the status, or kUnreadable with `problem` for an override.
-int computeFrom(PlainWindow& plain, const QStringList& settings, bool layout, QString& problem)
+int computeFrom(PlainWindow& plain, const QStringList& settings, bool layout, QString& problem,
+                const QString& swept = {})
 {
     for (const QString& setting : settings) {
         problem = applyOverride(setting, plain);
+        if (!problem.isEmpty())
+            return kUnreadable;
+    }
+    if (!swept.isEmpty()) {
+        problem = applyOverride(swept, plain, QStringLiteral("--sweep"));
         if (!problem.isEmpty())
             return kUnreadable;
     }
@@ -228,8 +234,7 @@ BatchResult sweepFrom(const PlainWindow& opened, const Request& request, const S
         PlainWindow plain(opened);
         QString problem;
         const int status =
-            computeFrom(plain, request.settings + QStringList{sweep.target + QLatin1Char('=') + value}, request.layout,
-                        problem);
+            computeFrom(plain, request.settings, request.layout, problem, sweep.target + QLatin1Char('=') + value);
         if (status == kUnreadable)
             return unreadable(problem);
         result.status = std::max(result.status, status);
