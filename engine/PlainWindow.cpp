@@ -1,7 +1,5 @@
 #include "engine/PlainWindow.h"
 
-#include <limits>
-
 PlainWindow::PlainWindow(const SystemDescription& window)
     : window_(window), io_(window), session_(window.newSession())
 {
