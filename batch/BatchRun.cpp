@@ -68,6 +68,17 @@ QString applyOverride(const QString& setting, PlainWindow& plain, const QString&
     return QStringLiteral("Volba %1 %2 musí mít tvar POLE=TEXT nebo TABULKA[sloupec,řádek]=TEXT.").arg(option, setting);
 }
 
+// A cell --set of a grid the window has but the file leaves out is refused: the file says nothing
+// of that grid to type into. Empty when the file holds the grid or the setting is no cell.
+QString gridInFile(const QString& setting, const SystemDescription& window, const SavedSystem& system)
+{
+    static const QRegularExpression cellSetting(QStringLiteral("^(\\w+)\\[\\d+,\\d+\\]="));
+    const QString grid = cellSetting.match(setting).captured(1);
+    if (grid.isEmpty() || !window.grids.contains(grid) || system.grids.contains(grid))
+        return {};
+    return QStringLiteral("Volba --set %1: soubor tabulku %2 neobsahuje.").arg(setting, grid);
+}
+
 QByteArray textsLine(const QStringList& texts)
 {
     QList<QByteArray> items;
@@ -304,6 +315,9 @@ BatchResult run(const Request& request)
                               .arg(name, reading.system.window));
     if (const QString problem = CheckSavedSystemFits(reading.system, *window, name); !problem.isEmpty())
         return unreadable(problem);
+    for (const QString& setting : request.settings)
+        if (const QString problem = gridInFile(setting, *window, reading.system); !problem.isEmpty())
+            return unreadable(problem);
     QList<PickedCell> picks;
     if (const QString problem = ParsePicks(request.picks, *window, picks); !problem.isEmpty())
         return unreadable(problem);

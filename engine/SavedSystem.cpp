@@ -222,9 +222,9 @@ SavedSystemReading ParseSavedSystem(const QByteArray& json, const QString& name)
                     .arg(QString::number(given, 'g', QLocale::FloatingPointShortest))
                     .arg(kSavedSystemVersion)};
     SavedSystemReading reading{true, {}, {}};
-    reading.system.version = version;
+    reading.system.version = static_cast<int>(given);
     QString problem = readContents(root, reading.system);
-    if (problem.isEmpty() && version >= 2)
+    if (problem.isEmpty() && reading.system.version >= 2)
         problem = readWindowState(root, reading.system);
     if (!problem.isEmpty())
         return {false, {}, damaged(name, problem)};
