@@ -6,8 +6,11 @@
 #include "engine/SavedSystem.h"
 #include "numbers/NumberRules.h"
 #include "toolkit/Forms.h"
+#include "toolkit/HelpPages.h"
 #include "toolkit/Messages.h"
+#include "toolkit/RememberedPlaces.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemWindowHabits.h"
 #include "toolkit/WidgetSystemIO.h"
 
 #include <QAction>
@@ -59,6 +62,9 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return false;
 }
 
+// Where a file dialog starts: the folder it was last left in, or the working folder.
+QString startFolder(const char* dialog) { return RememberedPlaces::LastFolder(QString::fromLatin1(dialog)); }
+
 }  // namespace
 
 bool OpenSystemFile(QWidget* window, const SystemDescription& description, const QString& path)
@@ -98,6 +104,7 @@ bool OpenSystemFile(QWidget* window, const SystemDescription& description, const
         [window](bool ready) { moduleOf(window).setIntensitiesReady(ready); },
     };
     OpenSavedSystem(system, description, target);
+    RememberedPlaces::AddRecentFile(path);
     return true;
 }
 
@@ -123,7 +130,10 @@ bool SaveSystemFile(QWidget* window, const SystemDescription& description, const
 {
     const WidgetSystemIO io(window);
     const auto shown = [window](const QString& grid) { return !control<QWidget>(window, grid)->isHidden(); };
-    return writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown, moduleOf(window))));
+    if (!writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown, moduleOf(window)))))
+        return false;
+    RememberedPlaces::AddRecentFile(path);
+    return true;
 }
 
 bool ExportResultsFile(QWidget* window, const SystemDescription& description, const QString& path)
@@ -144,24 +154,35 @@ void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
     auto* bar = new QMenuBar(window);
     QMenu* menu = bar->addMenu(SystemFileTexts::Menu);
     QAction* open = menu->addAction(SystemFileTexts::Open, window, [window, &description] {
-        const QString path = QFileDialog::getOpenFileName(window, SystemFileTexts::Open, {}, kSystemFilter);
+        const QString path = QFileDialog::getOpenFileName(window, SystemFileTexts::Open, startFolder("open"), kSystemFilter);
+        RememberedPlaces::KeepFolderOf(QStringLiteral("open"), path);
         if (!path.isEmpty())
             OpenSystemFile(window, description, path);
     });
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* save = menu->addAction(SystemFileTexts::Save, window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Save, {}, kSystemFilter);
+        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Save, startFolder("save"), kSystemFilter);
+        RememberedPlaces::KeepFolderOf(QStringLiteral("save"), path);
         if (!path.isEmpty())
             SaveSystemFile(window, description, withSuffix(path, kSavedSystemSuffix));
     });
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menu->addAction(SystemFileTexts::Export, window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Export, {}, kCsvFilter);
+        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Export, startFolder("export"), kCsvFilter);
+        RememberedPlaces::KeepFolderOf(QStringLiteral("export"), path);
         if (!path.isEmpty())
             ExportResultsFile(window, description, withSuffix(path, QStringLiteral(".csv")));
     });
+    const auto openChosen = [window, &description](const QString& path) { OpenSystemFile(window, description, path); };
+    menu->addSeparator();
+    AddRecentFilesMenu(menu, window, openChosen);
     menu->addSeparator();
     menu->addAction(SystemFileTexts::Close, window, [window] { window->close(); });
+    AddEditMenu(window, bar, description);
+    AddHelpMenu(window, bar, description.window + QStringLiteral(".html"));
+    AddComputeShortcut(window, description);
+    AcceptDroppedSystems(window, openChosen);
+    RememberPlaceOf(window);
     if (window->layout())
         window->layout()->setMenuBar(bar);
 }
