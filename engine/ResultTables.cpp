@@ -2,6 +2,7 @@
 
 #include "engine/Language.h"
 #include "engine/ResultGrids.h"
+#include "numbers/NumberRules.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ QString csvCell(const QString& text)
     return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
-QString csvLine(const QStringList& cells)
+}  // namespace
+
+QString CsvLine(const QStringList& cells)
 {
     QStringList quoted;
     for (const QString& cell : cells)
@@ -24,7 +27,7 @@ QString csvLine(const QStringList& cells)
     return quoted.join(QLatin1Char(';')) + QLatin1String("\r\n");
 }
 
-}  // namespace
+QByteArray CsvFile(const QString& text) { return QByteArray("\xEF\xBB\xBF") + text.toUtf8(); }
 
 QStringList GridRow(const SystemInput& in, const QString& grid, int row)
 {
@@ -49,21 +52,29 @@ QList<ShownTable> ShownResultTables(const SystemDescription& window, const Syste
     return tables;
 }
 
-QByteArray ResultTablesCsv(const QList<ShownTable>& tables)
+QByteArray ResultsCsv(const SystemDescription& window, const SystemInput& in, const QList<ShownTable>& tables,
+                      const QString& criticalTime)
 {
-    QString text;
-    for (int i = 0; i < tables.size(); ++i) {
-        if (i > 0)
-            text += QLatin1String("\r\n");
-        // The heading, the header row and the label column speak the language shown.
-        text += csvLine({Translated(tables[i].heading)});
-        for (int row = 0; row < tables[i].rows.size(); ++row) {
-            QStringList cells = tables[i].rows[row];
+    // The headings, the header rows and the label columns speak the language shown.
+    QString text = CsvLine({Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadání")))});
+    text += CsvLine({Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Desetinný oddělovač"))), QString(DecimalSeparator())});
+    for (const QString& field : window.fields)
+        text += CsvLine({field, in.fieldText(field)});
+    const QString yes = Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "ano")));
+    const QString no = Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "ne")));
+    for (const QString& box : window.checks)
+        text += CsvLine({box, in.isChecked(box) ? yes : no});
+    for (const ShownTable& table : tables) {
+        text += QLatin1String("\r\n") + CsvLine({Translated(table.heading)});
+        for (int row = 0; row < table.rows.size(); ++row) {
+            QStringList cells = table.rows[row];
             for (int column = 0; column < cells.size(); ++column)
                 if (row == 0 || column == 0)
                     cells[column] = TranslatedLabel(cells[column]);
-            text += csvLine(cells);
+            text += CsvLine(cells);
         }
     }
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    if (!criticalTime.isNull())
+        text += QLatin1String("\r\n") + CsvLine({Translated(window.criticalTimeHeading)}) + CsvLine({criticalTime});
+    return CsvFile(text);
 }

@@ -20,7 +20,7 @@ inline constexpr const char* UndoSense = "undo";
 inline const QString Redo = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Znovu"));
 inline const QString Copy = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kopírovat"));
 inline const QString Paste = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vložit"));
-inline const QString Clear = QStringLiteral("Vymazat");
+inline const QString Clear = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vymazat"));
 inline const QString SelectAll = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vybrat vše"));
 }  // namespace EditTexts
 

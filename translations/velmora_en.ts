@@ -684,28 +684,8 @@
         <translation>Parameters of the subsystems</translation>
     </message>
     <message>
-        <source>Volba --set %1: okno nemá tabulku %2.</source>
-        <translation>Option --set %1: the window has no table %2.</translation>
-    </message>
-    <message>
-        <source>Volba --set %1: buňka leží mimo tabulku %2, která má v souboru sloupce 0 až %3 a řádky 0 až %4.</source>
-        <translation>Option --set %1: the cell lies outside the table %2, which has the columns 0 to %3 and the rows 0 to %4 in the file.</translation>
-    </message>
-    <message>
-        <source>Volba --set %1: okno nemá pole %2.</source>
-        <translation>Option --set %1: the window has no field %2.</translation>
-    </message>
-    <message>
-        <source>Volba --set %1 musí mít tvar POLE=TEXT nebo TABULKA[sloupec,řádek]=TEXT.</source>
-        <translation>Option --set %1 must have the form FIELD=TEXT or TABLE[column,row]=TEXT.</translation>
-    </message>
-    <message>
         <source>Soubor „%1“ patří oknu, které program nemá (%2).</source>
         <translation>The file „%1“ belongs to a window the program does not have (%2).</translation>
-    </message>
-    <message>
-        <source>Volba --set %1: tabulka %2 nemá v souboru žádnou buňku.</source>
-        <translation>Option --set %1: the table %2 has no cell in the file.</translation>
     </message>
     <message>
         <source>Soubor %1 nelze přečíst: %2.</source>
@@ -919,6 +899,86 @@
         <source>Zpět</source>
         <comment>undo</comment>
         <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Volba %1 %2: okno nemá tabulku %3.</source>
+        <translation>Option %1 %2: the window has no table %3.</translation>
+    </message>
+    <message>
+        <source>Volba %1 %2: tabulka %3 nemá v souboru žádnou buňku.</source>
+        <translation>Option %1 %2: the table %3 has no cell in the file.</translation>
+    </message>
+    <message>
+        <source>Volba %1 %2: buňka leží mimo tabulku %3, která má v souboru sloupce 0 až %4 a řádky 0 až %5.</source>
+        <translation>Option %1 %2: the cell lies outside the table %3, which has the columns 0 to %4 and the rows 0 to %5 in the file.</translation>
+    </message>
+    <message>
+        <source>Volba %1 %2: okno nemá pole %3.</source>
+        <translation>Option %1 %2: the window has no field %3.</translation>
+    </message>
+    <message>
+        <source>Volba %1 %2 musí mít tvar POLE=TEXT nebo TABULKA[sloupec,řádek]=TEXT.</source>
+        <translation>Option %1 %2 must have the form FIELD=TEXT or TABLE[column,row]=TEXT.</translation>
+    </message>
+    <message>
+        <source>od, do a krok musí být čísla s desetinným oddělovačem „%1“.</source>
+        <translation>from, to and step must be numbers with the decimal separator „%1“.</translation>
+    </message>
+    <message>
+        <source>krok musí vést od první hodnoty k poslední v nejvýše %1 hodnotách.</source>
+        <translation>the step must lead from the first value to the last in at most %1 values.</translation>
+    </message>
+    <message>
+        <source>musí mít tvar POLE=OD:DO:KROK nebo POLE=A;B;C (nebo TABULKA[sloupec,řádek]=…).</source>
+        <translation>must have the form FIELD=FROM:TO:STEP or FIELD=A;B;C (or TABLE[column,row]=…).</translation>
+    </message>
+    <message>
+        <source>rozsah má tvar OD:DO:KROK.</source>
+        <translation>a range has the form FROM:TO:STEP.</translation>
+    </message>
+    <message>
+        <source>nejvýše %1 hodnot.</source>
+        <translation>at most %1 values.</translation>
+    </message>
+    <message>
+        <source>Volba --pick %1 musí mít tvar TABULKA[sloupec,řádek].</source>
+        <translation>Option --pick %1 must have the form TABLE[column,row].</translation>
+    </message>
+    <message>
+        <source>Volba --pick %1: okno nemá tabulku %2.</source>
+        <translation>Option --pick %1: the window has no table %2.</translation>
+    </message>
+    <message>
+        <source>Zadání</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Desetinný oddělovač</source>
+        <translation>Decimal separator</translation>
+    </message>
+    <message>
+        <source>ano</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>ne</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>chybí desetinný oddělovač, čárka nebo tečka</source>
+        <translation>the decimal separator, a comma or a point, is missing</translation>
+    </message>
+    <message>
+        <source>chybí stav modulu okna %1</source>
+        <translation>the window&apos;s module state %1 is missing</translation>
+    </message>
+    <message>
+        <source>Volba --set %1: soubor tabulku %2 neobsahuje.</source>
+        <translation>Option --set %1: the file does not hold the table %2.</translation>
+    </message>
+    <message>
+        <source>Volba --sweep %1: %2</source>
+        <translation>Option --sweep %1: %2</translation>
     </message>
 </context>
 </TS>
