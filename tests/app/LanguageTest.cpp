@@ -279,12 +279,20 @@ TEST_F(Languages, ComposedLabelsKeepTheirNumbers)
     for (const auto& [czech, english] : labels)
         EXPECT_EQ(TranslatedLabel(czech), english) << czech;
 
-    const ShownTable table{"MTab", "Střední doba setrvání prvku v jednotlivých stavech",
-                           {{"", "stav 1", "stav 2"}, {"1.druh prvků", "5", "16,6666666666667"}}};
-    EXPECT_EQ(ResultTablesCsv({table}), QByteArray("\xEF\xBB\xBF") +
-                                            "Mean sojourn time of an element in the states\r\n"
-                                            ";state 1;state 2\r\n"
-                                            "element kind 1;5;16,6666666666667\r\n");
+    // The export of a computed window: its headings, header rows and label columns in English.
+    WindowDriver driver(Form2);
+    Play(driver, WorkedExamples()[0].typing);
+    Switch(Language::Czech);
+    EXPECT_EQ(driver.press("Button3"), QStringList());
+    Switch(Language::English);
+    const WidgetSystemIO io(Form2);
+    const auto shown = [](const QString& grid) { return !Form2->findChild<QWidget*>(grid)->isHidden(); };
+    const QString csv = QString::fromUtf8(ResultsCsv(SeriesDescription(), io, ShownResultTables(SeriesDescription(), io, shown),
+                                                     io.fieldText("KritCas")));
+    for (const char* text : {"Input\r\n", "Decimal separator;,\r\n", "Reliability function\r\nState;Time t;Time t= 2\r\n",
+                             "Mean sojourn time of an element in the states\r\n;state 1;state 2\r\nelement kind 1;5;5\r\n",
+                             "Critical time\r\n"})
+        EXPECT_TRUE(csv.contains(text)) << text << "\n" << csv.toStdString();
 }
 
 QString Resource(const QString& path)
