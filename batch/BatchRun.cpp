@@ -489,8 +489,15 @@ BatchResult RunBatch(const QStringList& arguments)
 // Only a start with no arguments at all opens the windows; anything else is the command line's.
 bool IsCommandLineRun(int argc, char* argv[])
 {
-    (void)argv;
-    return argc > 1;
+    // --language alone chooses the language of the windows.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--language" && i + 1 < argc)
+            ++i;
+        else if (!argument.startsWith("--language="))
+            return true;
+    }
+    return false;
 }
 
 int RunCommandLine(int argc, char* argv[])

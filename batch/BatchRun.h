@@ -20,6 +20,7 @@ enum BatchStatus { kComputed = 0, kRefused = 1, kNumberError = 2, kUnreadable = 
 // `arguments` as a process gets them, the program's name first.
 BatchResult RunBatch(const QStringList& arguments);
 
+// Any argument but --language (with its value) makes a command-line run.
 bool IsCommandLineRun(int argc, char* argv[]);
 // Runs the command line on its own QCoreApplication and returns the exit status.
 int RunCommandLine(int argc, char* argv[]);

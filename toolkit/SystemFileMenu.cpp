@@ -180,7 +180,12 @@ void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
     AddRecentFilesMenu(menu, window, openChosen);
     menu->addSeparator();
     menu->addAction(SystemFileTexts::Close, window, [window] { window->close(); });
+    AddEditMenu(window, bar, description);
+    AddHelpMenu(window, bar, description.window + QStringLiteral(".html"));
     AddLanguageMenu(bar);
+    AddComputeShortcut(window, description);
+    AcceptDroppedSystems(window, openChosen);
+    RememberPlaceOf(window);
     if (window->layout())
         window->layout()->setMenuBar(bar);
 }
