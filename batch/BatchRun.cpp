@@ -1,6 +1,7 @@
 #include "batch/BatchRun.h"
 
 #include "engine/JsonLines.h"
+#include "engine/ModelNotes.h"
 #include "engine/PlainWindow.h"
 #include "batch/Systems.h"
 #include "engine/ResultTables.h"
@@ -69,8 +70,22 @@ QByteArray textsLine(const QStringList& texts)
     return "[" + items.join(", ") + "]";
 }
 
+QByteArray notesJson(const QList<ModelNote>& notes)
+{
+    QList<QByteArray> items;
+    for (const ModelNote& note : notes) {
+        QList<QByteArray> cells;
+        for (const NotedCell& cell : note.cells)
+            cells << "[" + JsonText(cell.grid) + ", " + JsonText(cell.column) + ", " + JsonText(cell.row) + "]";
+        items << JsonObjectLines({{QStringLiteral("text"), JsonText(note.text)},
+                                  {QStringLiteral("cells"), JsonArrayLines(cells, "            ")}},
+                                 "        ");
+    }
+    return JsonArrayLines(items, "    ");
+}
+
 // One line a table row and one line a curve point.
-QByteArray resultsJson(const PlainWindow& window, const QList<ShownTable>& tables)
+QByteArray resultsJson(const PlainWindow& window, const QList<ShownTable>& tables, const QList<ModelNote>& notes)
 {
     QList<QByteArray> tablesJson;
     for (const ShownTable& table : tables) {
@@ -96,7 +111,8 @@ QByteArray resultsJson(const PlainWindow& window, const QList<ShownTable>& table
     return JsonObjectLines({{QStringLiteral("window"), JsonText(window.description().window)},
                             {QStringLiteral("tables"), JsonArrayLines(tablesJson, "    ")},
                             {critical, criticalTime},
-                            {QStringLiteral("curves"), JsonObjectLines(curves, "    ")}},
+                            {QStringLiteral("curves"), JsonObjectLines(curves, "    ")},
+                            {QStringLiteral("notes"), notesJson(notes)}},
                            "") +
            "\n";
 }
@@ -134,7 +150,9 @@ BatchResult run(const Request& request)
                                                                       : kNumberError;
     const QList<ShownTable> tables =
         ShownResultTables(*window, plain.io(), [&](const QString& grid) { return plain.io().visible(grid); });
-    result.output = request.format == QLatin1String("csv") ? ResultTablesCsv(tables) : resultsJson(plain, tables);
+    const QList<ModelNote> notes = PlainWindowNotes(plain);
+    result.output = request.format == QLatin1String("csv") ? ResultTablesCsv(tables, NoteTexts(notes))
+                                                           : resultsJson(plain, tables, notes);
     if (!request.output.isEmpty()) {
         if (const QString problem = WriteWholeFile(request.output, result.output); !problem.isEmpty())
             return unreadable(problem);

@@ -1,5 +1,7 @@
 #include "engine/PlainWindow.h"
 
+#include "engine/ModelNotes.h"
+
 #include <limits>
 
 PlainWindow::PlainWindow(const SystemDescription& window)
@@ -45,4 +47,11 @@ QStringList PlainWindow::openPressing(const SavedSystem& system, const QStringLi
         },
     };
     return OpenSavedSystem(system, window_, target);
+}
+
+QList<ModelNote> PlainWindowNotes(const PlainWindow& window)
+{
+    const DataSystemIO& io = window.io();
+    const CurvePoints curves{io.points(1), io.points(2), io.points(3)};
+    return ModelNotes(window.description(), io, [&io](const QString& grid) { return io.visible(grid); }, curves);
 }

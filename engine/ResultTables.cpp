@@ -1,5 +1,7 @@
 #include "engine/ResultTables.h"
 
+#include "engine/ModelNotes.h"
+
 namespace {
 
 // A cell holding the separator, a quote or a line break is quoted, its quotes doubled.
@@ -46,7 +48,7 @@ QList<ShownTable> ShownResultTables(const SystemDescription& window, const Syste
     return tables;
 }
 
-QByteArray ResultTablesCsv(const QList<ShownTable>& tables)
+QByteArray ResultTablesCsv(const QList<ShownTable>& tables, const QStringList& notes)
 {
     QString text;
     for (int i = 0; i < tables.size(); ++i) {
@@ -55,6 +57,11 @@ QByteArray ResultTablesCsv(const QList<ShownTable>& tables)
         text += csvLine({tables[i].heading});
         for (const QStringList& row : tables[i].rows)
             text += csvLine(row);
+    }
+    if (!notes.isEmpty()) {
+        text += QLatin1String("\r\n") + csvLine({ModelNoteTexts::Heading});
+        for (const QString& note : notes)
+            text += csvLine({note});
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }

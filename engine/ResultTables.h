@@ -24,4 +24,5 @@ QList<ShownTable> ShownResultTables(const SystemDescription& window, const Syste
 
 QStringList GridRow(const SystemInput& in, const QString& grid, int row);
 
-QByteArray ResultTablesCsv(const QList<ShownTable>& tables);
+// The notes on the model, when there are any, follow the tables under their own heading.
+QByteArray ResultTablesCsv(const QList<ShownTable>& tables, const QStringList& notes = {});
