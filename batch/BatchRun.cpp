@@ -2,6 +2,7 @@
 
 #include "engine/JsonLines.h"
 #include "engine/ModelNotes.h"
+#include "engine/ReportContent.h"
 #include "engine/PlainWindow.h"
 #include "batch/Systems.h"
 #include "engine/ResultTables.h"
@@ -10,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +19,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <optional>
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "unknown"
@@ -124,7 +127,22 @@ struct Request {
     QStringList settings;
 };
 
-BatchResult run(const Request& request)
+QByteArray formatted(const Request& request, const PlainWindow& plain, const QList<ShownTable>& tables,
+                     const ReportWriter& report)
+{
+    const QList<ModelNote> notes = PlainWindowNotes(plain);
+    if (request.format == QLatin1String("csv"))
+        return ResultTablesCsv(tables, NoteTexts(notes));
+    if (request.format == QLatin1String("pdf")) {
+        const DataSystemIO& io = plain.io();
+        return report(CollectReport(plain.description(), io, [&io](const QString& grid) { return io.visible(grid); },
+                                    {io.points(1), io.points(2), io.points(3)}, QFileInfo(request.file).fileName(),
+                                    QDateTime::currentDateTime()));
+    }
+    return resultsJson(plain, tables, notes);
+}
+
+BatchResult run(const Request& request, const ReportWriter& report)
 {
     SavedSystemReading reading = ReadSavedSystem(request.file);
     if (!reading.ok)
@@ -150,9 +168,7 @@ BatchResult run(const Request& request)
                                                                       : kNumberError;
     const QList<ShownTable> tables =
         ShownResultTables(*window, plain.io(), [&](const QString& grid) { return plain.io().visible(grid); });
-    const QList<ModelNote> notes = PlainWindowNotes(plain);
-    result.output = request.format == QLatin1String("csv") ? ResultTablesCsv(tables, NoteTexts(notes))
-                                                           : resultsJson(plain, tables, notes);
+    result.output = formatted(request, plain, tables, report);
     if (!request.output.isEmpty()) {
         if (const QString problem = WriteWholeFile(request.output, result.output); !problem.isEmpty())
             return unreadable(problem);
@@ -168,7 +184,7 @@ QString VelmoraVersion() { return QStringLiteral(VELMORA_VERSION); }
 QString BatchHelpText()
 {
     return QStringLiteral(
-        "Použití / Usage: velmora [--batch SOUBOR.velmora.json [--format json|csv] [--output SOUBOR] "
+        "Použití / Usage: velmora [--batch SOUBOR.velmora.json [--format json|csv|pdf] [--output SOUBOR] "
         "[--set POLE=TEXT]...]\n"
         "\n"
         "Bez voleb otevře okna programu.\n"
@@ -178,10 +194,12 @@ QString BatchHelpText()
         "                     a stisku „Počítej“.\n"
         "                     Computes a saved system with no window, as its window does after opening\n"
         "                     the file and pressing \"Počítej\".\n"
-        "  --format json|csv  json (výchozí): výsledkové tabulky, jak je okno ukazuje, KritCas a tři křivky;\n"
-        "                     csv: tabulky jako export okna.\n"
-        "                     json (default): the result tables as the window shows them, KritCas and the\n"
-        "                     three curves; csv: the tables as the window's export writes them.\n"
+        "  --format json|csv|pdf\n"
+        "                     json (výchozí): výsledkové tabulky, jak je okno ukazuje, KritCas, tři křivky\n"
+        "                     a poznámky k modelu; csv: tabulky jako export okna; pdf: zpráva okna.\n"
+        "                     json (default): the result tables as the window shows them, KritCas, the\n"
+        "                     three curves and the notes on the model; csv: the tables as the window's\n"
+        "                     export writes them; pdf: the window's report.\n"
         "  --output SOUBOR    Zapíše výsledky do souboru místo na standardní výstup.\n"
         "                     Writes the results to a file instead of standard output.\n"
         "  --set POLE=TEXT    Před výpočtem přepíše pole zadání (lze opakovat).\n"
@@ -205,7 +223,7 @@ QString BatchHelpText()
         "  3  soubor nebo volbu nelze přečíst / the file or an option cannot be read\n");
 }
 
-BatchResult RunBatch(const QStringList& arguments)
+BatchResult RunBatch(const QStringList& arguments, const ReportWriter& report)
 {
     QCommandLineParser parser;
     const QCommandLineOption batch(QStringLiteral("batch"), {}, QStringLiteral("file"));
@@ -224,13 +242,17 @@ BatchResult RunBatch(const QStringList& arguments)
     if (!parser.isSet(batch))
         return unreadable(QStringLiteral("Chybí volba --batch SOUBOR. / Missing --batch FILE. (velmora --help)"));
     const QString chosenFormat = parser.value(format);
-    if (chosenFormat != QLatin1String("json") && chosenFormat != QLatin1String("csv"))
-        return unreadable(QStringLiteral("Neznámý formát %1, lze json nebo csv. / Unknown format %1: json or csv.")
-                              .arg(chosenFormat));
+    if (chosenFormat == QLatin1String("pdf") && !report)
+        return unreadable(QStringLiteral("Formát pdf tento běh programu neumí. / This run cannot write pdf."));
+    if (chosenFormat != QLatin1String("json") && chosenFormat != QLatin1String("csv") &&
+        chosenFormat != QLatin1String("pdf"))
+        return unreadable(
+            QStringLiteral("Neznámý formát %1, lze json, csv nebo pdf. / Unknown format %1: json, csv or pdf.")
+                .arg(chosenFormat));
     if (!parser.positionalArguments().isEmpty())
         return unreadable(QStringLiteral("Nečekaný argument %1. / Unexpected argument %1. (velmora --help)")
                               .arg(parser.positionalArguments().first()));
-    return run({parser.value(batch), chosenFormat, parser.value(output), parser.values(set)});
+    return run({parser.value(batch), chosenFormat, parser.value(output), parser.values(set)}, report);
 }
 
 bool IsCommandLineRun(int argc, char* argv[])
@@ -247,14 +269,29 @@ bool IsCommandLineRun(int argc, char* argv[])
     return false;
 }
 
-int RunCommandLine(int argc, char* argv[])
+bool AsksForReport(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--format=pdf") || argument == QLatin1String("-format=pdf"))
+            return true;
+        if ((argument == QLatin1String("--format") || argument == QLatin1String("-format")) && i + 1 < argc &&
+            QString::fromLocal8Bit(argv[i + 1]) == QLatin1String("pdf"))
+            return true;
+    }
+    return false;
+}
+
+int RunCommandLine(int argc, char* argv[], const ReportWriter& report)
+{
+    std::optional<QCoreApplication> own;
+    if (!QCoreApplication::instance())
+        own.emplace(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setApplicationVersion(VelmoraVersion());
     // Numbers are read and written as the window reads and writes them.
     TakeSystemDecimalSeparator();
-    const BatchResult result = RunBatch(QCoreApplication::arguments());
+    const BatchResult result = RunBatch(QCoreApplication::arguments(), report);
     std::fwrite(result.output.constData(), 1, static_cast<size_t>(result.output.size()), stdout);
     std::fflush(stdout);
     for (QString message : result.messages) {

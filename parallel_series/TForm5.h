@@ -15,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ModelNotesView;
 class StringGrid;
 
 class TForm5 : public QWidget {
@@ -83,6 +84,7 @@ public:
     StringGrid* FunkceRizika;
     QLabel* Label18;
     QLineEdit* KritCas;
+    ModelNotesView* Notes = nullptr;
 
 private:
     void createControls();

@@ -1,11 +1,14 @@
 #include "toolkit/SystemFileMenu.h"
 
+#include "engine/ModelNotes.h"
 #include "engine/Opening.h"
 #include "engine/PlainWindow.h"
 #include "engine/ResultTables.h"
 #include "engine/SavedSystem.h"
 #include "toolkit/Messages.h"
+#include "toolkit/ModelNotesView.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemReport.h"
 #include "toolkit/WidgetSystemIO.h"
 
 #include <QAction>
@@ -24,6 +27,7 @@ namespace {
 
 const QString kSystemFilter = QStringLiteral("Zadání systému (*.velmora.json);;Všechny soubory (*)");
 const QString kCsvFilter = QStringLiteral("Tabulky CSV (*.csv);;Všechny soubory (*)");
+const QString kPdfFilter = QStringLiteral("Zpráva PDF (*.pdf);;Všechny soubory (*)");
 
 template <typename T>
 T* control(QWidget* window, const QString& name)
@@ -83,6 +87,8 @@ bool OpenSystemFile(QWidget* window, const SystemDescription& description, const
         },
     };
     OpenSavedSystem(reading.system, description, target);
+    window->setProperty(kSystemFileProperty, path);
+    RefreshModelNotes(window);
     return true;
 }
 
@@ -90,7 +96,10 @@ bool SaveSystemFile(QWidget* window, const SystemDescription& description, const
 {
     const WidgetSystemIO io(window);
     const auto shown = [window](const QString& grid) { return !control<QWidget>(window, grid)->isHidden(); };
-    return writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown)));
+    if (!writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown))))
+        return false;
+    window->setProperty(kSystemFileProperty, path);
+    return true;
 }
 
 bool ExportResultsFile(QWidget* window, const SystemDescription& description, const QString& path)
@@ -102,7 +111,7 @@ bool ExportResultsFile(QWidget* window, const SystemDescription& description, co
         ShowMessage(QStringLiteral("Okno zatím neukazuje žádné výsledky, není co exportovat."));
         return false;
     }
-    return writeFile(path, ResultTablesCsv(tables));
+    return writeFile(path, ResultTablesCsv(tables, NoteTexts(WindowNotes(window, description))));
 }
 
 void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
@@ -126,6 +135,13 @@ void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
         if (!path.isEmpty())
             ExportResultsFile(window, description, withSuffix(path, QStringLiteral(".csv")));
     });
+    menu->addAction(SystemFileTexts::ExportReport, window, [window, &description] {
+        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::ExportReport, {}, kPdfFilter);
+        if (!path.isEmpty())
+            ExportReportFile(window, description, withSuffix(path, QStringLiteral(".pdf")));
+    });
+    QAction* print = menu->addAction(SystemFileTexts::Print, window, [window, &description] { PrintReport(window, description); });
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     menu->addSeparator();
     menu->addAction(SystemFileTexts::Close, window, [window] { window->close(); });
     if (window->layout())
