@@ -3,6 +3,7 @@
 // display at all.
 #include "batch/BatchRun.h"
 #include "engine/SavedSystem.h"
+#include "toolkit/ModelNotesView.h"
 #include "toolkit/SystemFileMenu.h"
 #include "support/Files.h"
 #include "support/MessageCatcher.h"
@@ -57,11 +58,20 @@ QJsonObject WindowResults(QWidget* window, const SystemDescription& description)
             points.append(QJsonArray{point.x(), point.y()});
         curves.insert(series, points);
     }
+    // The notes the window lists under its results, with the cells it marks.
+    QJsonArray notes;
+    for (const ModelNote& note : window->findChild<ModelNotesView*>()->notes()) {
+        QJsonArray cells;
+        for (const NotedCell& cell : note.cells)
+            cells.append(QJsonArray{cell.grid, cell.column, cell.row});
+        notes.append(QJsonObject{{"text", note.text}, {"cells", cells}});
+    }
     const QString critical = description.criticalTime;
     return {{"window", description.window},
             {"tables", tables},
             {critical, reader.visible(critical) ? QJsonValue(reader.text(critical)) : QJsonValue()},
-            {"curves", curves}};
+            {"curves", curves},
+            {"notes", notes}};
 }
 
 QJsonObject Parsed(const QByteArray& output)
@@ -261,7 +271,9 @@ TEST_F(Batch, UnreadableInputsEndWithStatusThree)
          "101)."},
         {{"--batch", path("unknown.velmora.json")}, "Soubor „unknown.velmora.json“ patří oknu, které program nemá (bridge)."},
         {{"--format", "csv"}, "Chybí volba --batch SOUBOR. / Missing --batch FILE. (velmora --help)"},
-        {{"--batch", file, "--format", "xml"}, "Neznámý formát xml, lze json nebo csv. / Unknown format xml: json or csv."},
+        {{"--batch", file, "--format", "xml"},
+         "Neznámý formát xml, lze json, csv nebo pdf. / Unknown format xml: json, csv or pdf."},
+        {{"--batch", file, "--format", "pdf"}, "Formát pdf tento běh programu neumí. / This run cannot write pdf."},
         {{"--batch", file, "--set", "Pocet=3"}, "Volba --set Pocet=3: okno nemá pole Pocet."},
         {{"--batch", file, "--set", "VolbaIntenzit=1"}, "Volba --set VolbaIntenzit=1: okno nemá pole VolbaIntenzit."},
         {{"--batch", file, "--set", "Tab2[4,1]=2"}, "Volba --set Tab2[4,1]=2: buňka leží mimo tabulku Tab2, která má v souboru sloupce 0 až 3 a "
