@@ -227,13 +227,16 @@ public:
         document_.documentLayout()->registerHandler(kChartObject, new ChartObject(report, &document_));
     }
 
+    // One edit block, so the document is laid out once when it is whole, not after every cell.
     QTextDocument& build()
     {
+        cursor_.beginEditBlock();
         title();
         inputs();
         results();
         charts();
         notes();
+        cursor_.endEditBlock();
         return document_;
     }
 
