@@ -33,7 +33,7 @@ ReportContent CollectReport(const SystemDescription& window, const SystemInput& 
                             const QString& fileName, const QDateTime& made)
 {
     ReportContent report;
-    report.title = window.captions.title;
+    report.title = window.captions.name.isEmpty() ? window.captions.title : window.captions.name;
     report.fileName = fileName;
     report.made = made;
     for (int i = 0; i < window.fields.size(); ++i)

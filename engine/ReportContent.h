@@ -25,7 +25,7 @@ struct ReportCurve {
 };
 
 struct ReportContent {
-    QString title;
+    QString title;     // the system's name, as the window's title reads
     QString fileName;  // the saved system's file name, or empty
     QDateTime made;
     QList<std::pair<QString, QString>> fields;  // caption, text as typed

@@ -60,6 +60,7 @@ struct WindowCaptions {
     QStringList fieldLabels;     // of `fields`, in their order
     QStringList checkLabels;     // of `checks`, in their order
     QString criticalTimeLabel;   // the caption beside the critical time
+    QString name;                // the title over the window, where it differs from its caption
 };
 
 struct SystemDescription {

@@ -39,7 +39,8 @@ const SystemDescription& ParallelSeriesDescription()
           ParallelSeriesTexts::OperationTimeLabel, ParallelSeriesTexts::KindsLabel, ParallelSeriesTexts::RangeLabel,
           ParallelSeriesTexts::PlotStateLabel},
          {ParallelSeriesTexts::SmallCaseBox, ParallelSeriesTexts::LargeCaseBox, ParallelSeriesTexts::PowerFormBox},
-         ParallelSeriesTexts::CriticalTimeHeading},
+         ParallelSeriesTexts::CriticalTimeHeading,
+         ParallelSeriesTexts::Title},
     };
     return description;
 }

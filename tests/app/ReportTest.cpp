@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QHash>
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
@@ -108,7 +109,11 @@ TEST_F(Report, HoldsWhatTheWindowShowsAlsoFromTheCommandLine)
         ASSERT_TRUE(ExportReportFile(window, example.description(), path("window.pdf")));
         const QString text = PdfText(path("window.pdf"));
         ExpectHolds(text, shown);
-        EXPECT_TRUE(text.contains(example.description().captions.title));
+        const QHash<QString, QString> titles = {{"series", "Sériový systém"},
+                                                {"parallel", "Paralelní systém"},
+                                                {"series-parallel", "Sériově - paralelní systém"},
+                                                {"parallel-series", "Paralelně - sériový systém"}};
+        EXPECT_TRUE(text.startsWith(titles.value(example.name) + "\nZpráva o výpočtu\n")) << text.left(80).toStdString();
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
