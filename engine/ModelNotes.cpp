@@ -1,11 +1,14 @@
 #include "engine/ModelNotes.h"
 
+#include "engine/Bounds.h"
+
 #include "numbers/Errors.h"
 #include "numbers/NumberRules.h"
 
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 size_t qHash(const NotedCell& cell, size_t seed = 0) { return qHashMulti(seed, cell.grid, cell.column, cell.row); }
@@ -109,13 +112,14 @@ private:
     bool powerForm() const { return in_.isChecked(tables_.formBox); }
     QString intensityTable() const { return powerForm() ? tables_.powerTable : tables_.stateTable; }
 
-    // The states the last computation wrote its element sojourn times for, or the typed ones.
+    // The states the last computation wrote its element sojourn times for, or the typed ones
+    // within what any table may hold.
     int bestState() const
     {
         if (shown_(kElementTimes))
             return in_.columnCount(kElementTimes) - 1;
         try {
-            return StrToInt(in_.fieldText(kStates)) - 1;
+            return int(std::clamp(qint64(StrToInt(in_.fieldText(kStates))) - 1, qint64(0), qint64(kMaxStates - 1)));
         } catch (const EConvertError&) {
             return 0;
         }
