@@ -2,6 +2,7 @@
 #include "app/TForm1.h"
 #include "app/startup.h"
 #include "batch/BatchRun.h"
+#include "batch/TerminalOutput.h"
 #include "toolkit/SystemReport.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ namespace {
 // platform (unless another is chosen), so the report is drawn with no display.
 int RunReportCommandLine(int argc, char* argv[])
 {
+    HoldClosedStandardDescriptors();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Standard error carries the window's messages alone, one a line, not the platform's remarks.
