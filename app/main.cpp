@@ -4,6 +4,7 @@
 #include "batch/BatchRun.h"
 #include "batch/TerminalOutput.h"
 #include "toolkit/SystemReport.h"
+#include "toolkit/RememberedPlaces.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -44,6 +45,8 @@ int main(int argc, char* argv[])
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Czech), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&qtTexts);
+    // Only the program itself remembers places; the windows built elsewhere (tests) do not.
+    RememberedPlaces::Enable();
     createForms();
     Form1->show();
     const int result = application.exec();

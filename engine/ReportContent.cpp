@@ -46,7 +46,7 @@ ReportContent CollectReport(const SystemDescription& window, const SystemInput& 
         if (shown(grid))
             report.inputs << WholeTable(in, grid, InputHeading(window, in, grid));
     report.results = ShownResultTables(window, in, shown);
-    report.criticalTimeLabel = window.captions.criticalTimeLabel;
+    report.criticalTimeLabel = window.criticalTimeHeading;
     report.criticalTimeShown = shown(window.criticalTime);
     report.criticalTime = in.fieldText(window.criticalTime);
     const std::array<QString, 3> subjects =

@@ -20,6 +20,8 @@ const SystemDescription& ParallelDescription()
          {ParallelNames::MSTab, ParallelNames::Label17, ParallelTexts::SystemTimesHeading},
          {ParallelNames::FunkceRizika, ParallelNames::Label19, ParallelTexts::RiskHeading}},
         ParallelNames::KritCas,
+        ParallelNames::Label18,
+        ParallelTexts::CriticalTimeHeading,
         {{ParallelNames::tabulka, 4, 10},
          {ParallelNames::Tab2, 5, 5},
          {ParallelNames::Rn, 3, 2},
@@ -33,8 +35,7 @@ const SystemDescription& ParallelDescription()
          {ParallelTexts::ElementsLabel, ParallelTexts::KindsLabel, ParallelTexts::StatesLabel, ParallelTexts::TimeLabel,
           ParallelTexts::CriticalLabel, ParallelTexts::RiskLabel, ParallelTexts::OperationTimeLabel,
           ParallelTexts::RangeLabel, ParallelTexts::PlotStateLabel},
-         {ParallelTexts::PowerFormBox},
-         ParallelTexts::CriticalTimeHeading},
+         {ParallelTexts::PowerFormBox}, {}},
     };
     return description;
 }

@@ -19,6 +19,8 @@ const SystemDescription& SeriesDescription()
          {SeriesNames::MSTab, SeriesNames::Label14, SeriesTexts::SystemTimesHeading},
          {SeriesNames::FunkceRizika, SeriesNames::Label16, SeriesTexts::RiskHeading}},
         SeriesNames::KritCas,
+        SeriesNames::Label15,
+        SeriesTexts::CriticalTimeHeading,
         {{SeriesNames::tabulka, 4, 10},
          {SeriesNames::Tab2, 5, 5},
          {SeriesNames::Rn, 3, 2},
@@ -31,8 +33,7 @@ const SystemDescription& SeriesDescription()
         {SeriesTexts::Title,
          {SeriesTexts::ElementsLabel, SeriesTexts::KindsLabel, SeriesTexts::StatesLabel, SeriesTexts::TimeLabel,
           SeriesTexts::CriticalLabel, SeriesTexts::RiskLabel, SeriesTexts::RangeLabel, SeriesTexts::PlotStateLabel},
-         {SeriesTexts::PowerFormBox},
-         SeriesTexts::CriticalTimeHeading},
+         {SeriesTexts::PowerFormBox}, {}},
     };
     return description;
 }

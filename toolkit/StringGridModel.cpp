@@ -147,6 +147,15 @@ void StringGridModel::clearCells(long long lastColumn, long long lastRow)
         emit dataChanged(index(1, 1), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole, Qt::EditRole});
 }
 
+void StringGridModel::forgetCells()
+{
+    for (QString& text : shown_)
+        text.clear();
+    kept_.clear();
+    if (rows_ > 0 && columns_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
 void StringGridModel::setSize(int columns, int rows)
 {
     if (columns == columns_ && rows == rows_)
@@ -203,4 +212,10 @@ void StringGridModel::forEachShownText(const std::function<void(int column, int 
             if (!text.isEmpty())
                 visit(column, row, text);
         }
+}
+
+void StringGridModel::forEachKeptText(const std::function<void(int column, int row, const QString& text)>& visit) const
+{
+    for (auto cell = kept_.cbegin(); cell != kept_.cend(); ++cell)
+        visit(qint32(cell.key() >> 32), qint32(cell.key() & 0xffffffffu), cell.value());
 }

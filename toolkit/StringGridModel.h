@@ -25,6 +25,8 @@ public:
     void setSize(int columns, int rows);
     // Empties the data cells (1 ... lastColumn, 1 ... lastRow), shown or kept out of sight.
     void clearCells(long long lastColumn, long long lastRow);
+    // Empties every cell, labels and cells out of sight included, as in a grid just made.
+    void forgetCells();
     int rows() const { return rows_; }
     int columns() const { return columns_; }
 
@@ -52,6 +54,8 @@ public:
 
     // Visits every cell within the current size that holds text; empty cells cost nothing.
     void forEachShownText(const std::function<void(int column, int row, const QString& text)>& visit) const;
+    // Visits every text the model keeps for cells outside its current size.
+    void forEachKeptText(const std::function<void(int column, int row, const QString& text)>& visit) const;
 
 private:
     static quint64 key(int column, int row) { return (quint64(quint32(column)) << 32) | quint32(row); }

@@ -1,5 +1,6 @@
 #include "toolkit/WindowFrame.h"
 
+#include "toolkit/RememberedPlaces.h"
 #include "toolkit/StringGrid.h"
 
 #include <QCheckBox>
@@ -169,6 +170,7 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             FitToScreen(static_cast<QWidget*>(watched));
+            RememberedPlaces::RestoreGeometry(static_cast<QWidget*>(watched));
             deleteLater();
             watched->removeEventFilter(this);
         }
