@@ -2,6 +2,7 @@
 
 #include "engine/Language.h"
 #include "engine/ResultGrids.h"
+#include "engine/ModelNotes.h"
 #include "numbers/NumberRules.h"
 
 namespace {
@@ -53,7 +54,7 @@ QList<ShownTable> ShownResultTables(const SystemDescription& window, const Syste
 }
 
 QByteArray ResultsCsv(const SystemDescription& window, const SystemInput& in, const QList<ShownTable>& tables,
-                      const QString& criticalTime)
+                      const QString& criticalTime, const QStringList& notes)
 {
     // The headings, the header rows and the label columns speak the language shown.
     QString text = CsvLine({Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadání")))});
@@ -76,5 +77,10 @@ QByteArray ResultsCsv(const SystemDescription& window, const SystemInput& in, co
     }
     if (!criticalTime.isNull())
         text += QLatin1String("\r\n") + CsvLine({Translated(window.criticalTimeHeading)}) + CsvLine({criticalTime});
+    if (!notes.isEmpty()) {
+        text += QLatin1String("\r\n") + CsvLine({Translated(ModelNoteTexts::Heading)});
+        for (const QString& note : notes)
+            text += CsvLine({note});
+    }
     return CsvFile(text);
 }

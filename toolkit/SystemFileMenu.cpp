@@ -1,6 +1,7 @@
 #include "toolkit/SystemFileMenu.h"
 
 #include "engine/Language.h"
+#include "engine/ModelNotes.h"
 #include "engine/Opening.h"
 #include "engine/PlainWindow.h"
 #include "engine/ResultTables.h"
@@ -10,8 +11,10 @@
 #include "toolkit/Forms.h"
 #include "toolkit/HelpPages.h"
 #include "toolkit/Messages.h"
+#include "toolkit/ModelNotesView.h"
 #include "toolkit/RememberedPlaces.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemReport.h"
 #include "toolkit/SystemWindowHabits.h"
 #include "toolkit/WidgetSystemIO.h"
 
@@ -30,6 +33,7 @@ namespace {
 
 const QString kSystemFilter = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadání systému (*.velmora.json);;Všechny soubory (*)"));
 const QString kCsvFilter = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Tabulky CSV (*.csv);;Všechny soubory (*)"));
+const QString kPdfFilter = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zpráva PDF (*.pdf);;Všechny soubory (*)"));
 
 template <typename T>
 T* control(QWidget* window, const QString& name)
@@ -107,6 +111,8 @@ bool OpenSystemFile(QWidget* window, const SystemDescription& description, const
     };
     OpenSavedSystem(system, description, target);
     RememberedPlaces::AddRecentFile(path);
+    window->setProperty(kSystemFileProperty, path);
+    RefreshModelNotes(window);
     return true;
 }
 
@@ -135,6 +141,7 @@ bool SaveSystemFile(QWidget* window, const SystemDescription& description, const
     if (!writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown, moduleOf(window)))))
         return false;
     RememberedPlaces::AddRecentFile(path);
+    window->setProperty(kSystemFileProperty, path);
     return true;
 }
 
@@ -148,7 +155,7 @@ bool ExportResultsFile(QWidget* window, const SystemDescription& description, co
         return false;
     }
     const QString critical = shown(description.criticalTime) ? io.fieldText(description.criticalTime) : QString();
-    return writeFile(path, ResultsCsv(description, io, tables, critical));
+    return writeFile(path, ResultsCsv(description, io, tables, critical, NoteTexts(WindowNotes(window, description))));
 }
 
 void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
@@ -175,6 +182,14 @@ void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
         if (!path.isEmpty())
             ExportResultsFile(window, description, withSuffix(path, QStringLiteral(".csv")));
     });
+    menu->addAction(SystemFileTexts::ExportReport, window, [window, &description] {
+        const QString path = QFileDialog::getSaveFileName(window, Translated(SystemFileTexts::ExportReport), startFolder("report"), Translated(kPdfFilter));
+        RememberedPlaces::KeepFolderOf(QStringLiteral("report"), path);
+        if (!path.isEmpty())
+            ExportReportFile(window, description, withSuffix(path, QStringLiteral(".pdf")));
+    });
+    QAction* print = menu->addAction(SystemFileTexts::Print, window, [window, &description] { PrintReport(window, description); });
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     const auto openChosen = [window, &description](const QString& path) { OpenSystemFile(window, description, path); };
     menu->addSeparator();
     AddRecentFilesMenu(menu, window, openChosen);

@@ -11,6 +11,9 @@ class QWidget;
 // Puts the menu bar on the window's layout; call once the window has its layout.
 void AddSystemFileMenu(QWidget* window, const SystemDescription& description);
 
+// The window keeps the path of the system file it last opened or saved under this property.
+inline const char* const kSystemFileProperty = "velmoraSystemFile";
+
 // Each returns whether it did its work; whatever went wrong was shown with ShowMessage.
 bool OpenSystemFile(QWidget* window, const SystemDescription& description, const QString& path);
 bool SaveSystemFile(QWidget* window, const SystemDescription& description, const QString& path);
@@ -21,9 +24,11 @@ void EmptyResults(QWidget* window, const SystemDescription& description);
 
 // The menu's captions.
 namespace SystemFileTexts {
-inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor"));
+inline const QString Menu = QStringLiteral("Soubor");
 inline const QString Open = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Otevřít zadání…"));
 inline const QString Save = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Uložit zadání…"));
 inline const QString Export = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Exportovat výsledky…"));
+inline const QString ExportReport = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Exportovat zprávu (PDF)…"));
+inline const QString Print = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Tisk…"));
 inline const QString Close = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zavřít"));
 }  // namespace SystemFileTexts

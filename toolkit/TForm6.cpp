@@ -1,6 +1,8 @@
 #include "toolkit/TForm6.h"
 
 #include "engine/Language.h"
+#include "engine/CurveTexts.h"
+
 #include "toolkit/AxisTicks.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/Retranslation.h"
@@ -80,16 +82,16 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Form6"));
     auto* layout = new QGridLayout(this);
     QLabel* headings[] = {
-        MakeLabel(this, QStringLiteral("StaticText1"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Funkce spolehlivosti"))),
-        MakeLabel(this, QStringLiteral("StaticText2"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vícestavová funkce spolehlivosti"))),
-        MakeLabel(this, QStringLiteral("StaticText3"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Funkce rizika"))),
+        MakeLabel(this, QStringLiteral("StaticText1"), CurveTexts::Headings[0]),
+        MakeLabel(this, QStringLiteral("StaticText2"), CurveTexts::Headings[1]),
+        MakeLabel(this, QStringLiteral("StaticText3"), CurveTexts::Headings[2]),
     };
     layout->addWidget(headings[0], 0, 0, 1, 2, Qt::AlignHCenter);
     layout->addWidget(headings[1], 0, 2, 1, 2, Qt::AlignHCenter);
     layout->addWidget(headings[2], 3, 1, 1, 2, Qt::AlignHCenter);
-    Chart1 = makeChart(1, QStringLiteral("R"));
-    Chart2 = makeChart(2, QStringLiteral("Lim R"));
-    Chart3 = makeChart(3, QStringLiteral("r"));
+    Chart1 = makeChart(1, CurveTexts::ValueAxes[0]);
+    Chart2 = makeChart(2, CurveTexts::ValueAxes[1]);
+    Chart3 = makeChart(3, CurveTexts::ValueAxes[2]);
     layout->addWidget(Subject(1), 1, 0, 1, 2, Qt::AlignHCenter);
     layout->addWidget(Subject(2), 1, 2, 1, 2, Qt::AlignHCenter);
     layout->addWidget(Subject(3), 4, 1, 1, 2, Qt::AlignHCenter);
@@ -120,7 +122,7 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
     curve.series->setPen(QPen(Qt::red, 2));
     chart->addSeries(curve.series);
     auto* bottom = new QValueAxis(chart);
-    bottom->setTitleText(QStringLiteral("t"));
+    bottom->setTitleText(CurveTexts::TimeAxis);
     auto* left = new QValueAxis(chart);
     left->setTitleText(leftTitle);
     chart->addAxis(bottom, Qt::AlignBottom);
@@ -152,12 +154,7 @@ void TForm6::SetSubject(const QString& system, const QString& plottedState, cons
 
 void TForm6::showSubject()
 {
-    const QString system = Translated(subject_[0]);
-    const QString plotted =
-        Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "%1, stav %2"))).arg(system, subject_[1]);
-    const QString lines[] = {
-        plotted, plotted,
-        Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "%1, kritický stav %2"))).arg(system, subject_[2])};
+    const std::array<QString, 3> lines = CurveTexts::Subjects(subject_[0], subject_[1], subject_[2]);
     // Showing a label lays a shown window out at once, which lays out the axes of every chart
     // whose size changes. The window is laid out once, with all three lines shown: after a
     // clearing in the same handler that gives every chart the size it had, so no axis moves.
@@ -171,8 +168,7 @@ void TForm6::showSubject()
         layout()->activate();
 }
 
-// The series are emptied at once; their axes follow at the hand-over that ends the handler, so
-// a press that clears and then plots lays the axes out once, not twice.
+// The subject lines are written anew in the language chosen.
 void TForm6::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && !subject_[0].isEmpty())
@@ -180,6 +176,8 @@ void TForm6::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+// The series are emptied at once; their axes follow at the hand-over that ends the handler, so
+// a press that clears and then plots lays the axes out once, not twice.
 void TForm6::ClearCurves()
 {
     subject_ = {};

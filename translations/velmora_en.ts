@@ -272,10 +272,6 @@
         <translation>The window shows no results yet; there is nothing to export.</translation>
     </message>
     <message>
-        <source>Soubor</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Otevřít zadání…</source>
         <translation>Open system…</translation>
     </message>
@@ -979,6 +975,174 @@
     <message>
         <source>Volba --sweep %1: %2</source>
         <translation>Option --sweep %1: %2</translation>
+    </message>
+    <message>
+        <source>{%1, …, %2}</source>
+        <translation>{%1, …, %2}</translation>
+    </message>
+    <message>
+        <source> a další (celkem %1)</source>
+        <translation> and more (%1 in all)</translation>
+    </message>
+    <message>
+        <source>Křivka spolehlivostní funkce stavu %1</source>
+        <translation>The curve of the reliability function of the state %1</translation>
+    </message>
+    <message>
+        <source>Křivka limitní spolehlivostní funkce stavu %1</source>
+        <translation>The curve of the limit reliability function of the state %1</translation>
+    </message>
+    <message>
+        <source>%1. řádek</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ je %3, méně než 0. Kontroly okna takový počet propustí, ale žádný systém nemá záporný počet prvků ani podsystémů.</source>
+        <translation>%1: „%2“ is %3, less than 0. The window&apos;s checks let such a number through, but no system has a negative number of elements or subsystems.</translation>
+    </message>
+    <message>
+        <source>%1: intenzita přechodu klesá se stavem (%2).</source>
+        <translation>%1: the transition intensity falls with the state (%2).</translation>
+    </message>
+    <message>
+        <source> Spolehlivost podmnožiny stavů %1 je pak menší než spolehlivost podmnožiny %2, kterou obsahuje, což žádný prvek mít nemůže; střední doba setrvání prvku ve stavu %3 vychází záporná.</source>
+        <translation> The reliability of the subset of states %1 is then less than that of the subset %2 it contains, which no element can have; the mean sojourn time of the element in the state %3 comes out negative.</translation>
+    </message>
+    <message>
+        <source> Spolehlivost podmnožiny stavů {u, …, %1} je pak menší než spolehlivost podmnožiny {u + 1, …, %1}, kterou obsahuje, pro u = %2, což žádný prvek mít nemůže; střední doby setrvání prvku v těchto stavech vycházejí záporné.</source>
+        <translation> The reliability of the subset of states {u, …, %1} is then less than that of the subset {u + 1, …, %1} it contains, for u = %2, which no element can have; the mean sojourn times of the element in these states come out negative.</translation>
+    </message>
+    <message>
+        <source>podmnožina stavů %1 by byla spolehlivější než podmnožina %2, která ji obsahuje</source>
+        <translation>the subset of states %1 would be more reliable than the subset %2 that contains it</translation>
+    </message>
+    <message>
+        <source>podmnožina stavů {s + 1, …, %1} by byla spolehlivější než podmnožina {s, …, %1}, která ji obsahuje</source>
+        <translation>the subset of states {s + 1, …, %1} would be more reliable than the subset {s, …, %1} that contains it</translation>
+    </message>
+    <message>
+        <source>Spolehlivostní funkce roste se stavem (%1): %2, což nemůže nastat.</source>
+        <translation>The reliability function rises with the state (%1): %2, which cannot happen.</translation>
+    </message>
+    <message>
+        <source>%1 ve stavu %2 (%3)</source>
+        <translation>%1 in the state %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Střední doba setrvání prvku vychází záporná: %1. Doba setrvání nemůže být záporná.</source>
+        <translation>The mean sojourn time of an element comes out negative: %1. A sojourn time cannot be negative.</translation>
+    </message>
+    <message>
+        <source>ve stavu %1 (%2)</source>
+        <translation>in the state %1 (%2)</translation>
+    </message>
+    <message>
+        <source>v podmnožině stavů %1 setrval kratší dobu než v podmnožině %2, kterou obsahuje</source>
+        <translation>stay a shorter time in the subset of states %1 than in the subset %2 it contains</translation>
+    </message>
+    <message>
+        <source>v podmnožině stavů {s, …, %1} setrval kratší dobu než v podmnožině {s + 1, …, %1}, kterou obsahuje</source>
+        <translation>stay a shorter time in the subset of states {s, …, %1} than in the subset {s + 1, …, %1} it contains</translation>
+    </message>
+    <message>
+        <source>Střední doba setrvání systému vychází záporná %1: systém by %2, což nemůže nastat.</source>
+        <translation>The mean sojourn time of the system comes out negative %1: the system would %2, which cannot happen.</translation>
+    </message>
+    <message>
+        <source>z %1 v čase %2 na %3 v čase %4</source>
+        <translation>from %1 at the time %2 to %3 at the time %4</translation>
+    </message>
+    <message>
+        <source>%1 roste s časem (%2). Spolehlivost s časem růst nemůže.</source>
+        <translation>%1 rises with time (%2). Reliability cannot rise with time.</translation>
+    </message>
+    <message>
+        <source>Křivka funkce rizika pro kritický stav %1 klesá s časem (%2). Riziko, že systém klesne pod kritický stav, s časem ubývat nemůže.</source>
+        <translation>The curve of the risk function for the critical state %1 falls with time (%2). The risk that the system falls below the critical state cannot lessen with time.</translation>
+    </message>
+    <message>
+        <source>Poznámky k modelu</source>
+        <translation>Notes on the model</translation>
+    </message>
+    <message>
+        <source>Intenzity přechodu</source>
+        <translation>Transition intensities</translation>
+    </message>
+    <message>
+        <source>Intenzity přechodu ve tvaru a^(u-b)</source>
+        <translation>Transition intensities in the form a^(u-b)</translation>
+    </message>
+    <message>
+        <source>Parametry druhů</source>
+        <translation>Parameters of the kinds</translation>
+    </message>
+    <message>
+        <source>Zpráva PDF (*.pdf);;Všechny soubory (*)</source>
+        <translation>PDF report (*.pdf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Exportovat zprávu (PDF)…</source>
+        <translation>Export report (PDF)…</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Zpráva o výpočtu</source>
+        <translation>Report of the computation</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Soubor zadání</source>
+        <translation>Input file</translation>
+    </message>
+    <message>
+        <source>neuloženo</source>
+        <translation>not saved</translation>
+    </message>
+    <message>
+        <source>Pole</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Zadáno</source>
+        <translation>Typed</translation>
+    </message>
+    <message>
+        <source>Volba</source>
+        <translation>Choice</translation>
+    </message>
+    <message>
+        <source>Zaškrtnuto</source>
+        <translation>Ticked</translation>
+    </message>
+    <message>
+        <source>Výsledky</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Okno zatím neukazuje žádné výsledky.</source>
+        <translation>The window shows no results yet.</translation>
+    </message>
+    <message>
+        <source>Grafy</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Graf je prázdný.</source>
+        <translation>The chart is empty.</translation>
+    </message>
+    <message>
+        <source>sloupce %1 až %2</source>
+        <translation>columns %1 to %2</translation>
+    </message>
+    <message>
+        <source>Strana %1 z %2</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 </TS>

@@ -87,10 +87,11 @@ TEST_F(SystemFiles, EachWindowHasTheFileMenu)
         QStringList texts;
         for (QAction* action : menu->actions())
             texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
-        EXPECT_EQ(texts, QStringList({"Otevřít zadání…", "Uložit zadání…", "Exportovat výsledky…", "—",
-                                      "Nedávné soubory", "—", "Zavřít"}));
+        EXPECT_EQ(texts, QStringList({"Otevřít zadání…", "Uložit zadání…", "Exportovat výsledky…",
+                                      "Exportovat zprávu (PDF)…", "Tisk…", "—", "Nedávné soubory", "—", "Zavřít"}));
         EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        EXPECT_EQ(menu->actions()[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     }
 }
 
