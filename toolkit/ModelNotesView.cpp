@@ -6,6 +6,7 @@
 #include "toolkit/WidgetSystemIO.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLabel>
 #include <QLabel>
 #include <QLineSeries>
@@ -67,6 +68,13 @@ ModelNotesView::ModelNotesView(QWidget* window, const SystemDescription& descrip
     layout->addWidget(caption_);
     layout->addWidget(list_);
     hide();
+}
+
+void ModelNotesView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && !notes_.isEmpty())
+        refresh();
+    QWidget::changeEvent(event);
 }
 
 void ModelNotesView::follow(QAbstractButton* compute)

@@ -1,6 +1,7 @@
 #pragma once
-// The notes on the model under a window's results: a short list in Czech, hidden while there is
-// none, and the cells each note is about marked in their grids with the note in their tooltip.
+// The notes on the model under a window's results: a short list in the language shown, hidden
+// while there is none, and the cells each note is about marked in their grids with the note in
+// their tooltip.
 // The notes follow every press of the window's compute button and every opening of a file.
 #include "engine/ModelNotes.h"
 #include "engine/SystemDescription.h"
@@ -23,6 +24,10 @@ public:
 
     const QList<ModelNote>& notes() const { return notes_; }
     QListWidget* list() const { return list_; }
+
+protected:
+    // The notes are written anew in the language chosen.
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* window_;

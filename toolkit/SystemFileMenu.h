@@ -24,7 +24,7 @@ void EmptyResults(QWidget* window, const SystemDescription& description);
 
 // The menu's captions.
 namespace SystemFileTexts {
-inline const QString Menu = QStringLiteral("Soubor");
+inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor"));
 inline const QString Open = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Otevřít zadání…"));
 inline const QString Save = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Uložit zadání…"));
 inline const QString Export = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Exportovat výsledky…"));

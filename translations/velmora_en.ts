@@ -1144,5 +1144,9 @@
         <source>Strana %1 z %2</source>
         <translation>Page %1 of %2</translation>
     </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
 </context>
 </TS>
