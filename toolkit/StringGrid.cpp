@@ -42,9 +42,11 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     verticalHeader()->setDefaultSectionSize(std::max(24, fontMetrics().height() + 8));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Typing, F2 or a double click edits a cell; moving between cells with the arrows does not,
-    // so the keyboard can walk the grid.
-    const EditTriggers typing = QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                                QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+    // so the keyboard can walk the grid. A click on the current cell only selects it, as in a
+    // spreadsheet: an editor it opened would come up a double-click time later, and the keys typed
+    // or pasted meanwhile would be lost or land in it as one line.
+    const EditTriggers typing =
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
     setEditTriggers(editable ? typing : QAbstractItemView::NoEditTriggers);
     // Tab is ours (focusNextPrevChild): in an editable grid it walks the typed cells, elsewhere it
     // moves on to the next control. The arrows move between cells.
@@ -332,14 +334,44 @@ void StringGrid::moveTo(const QModelIndex& index)
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     const bool opened = QTableView::edit(index, trigger, event);
-    const bool keepsText =
-        trigger == EditKeyPressed || trigger == DoubleClicked || trigger == SelectedClicked;
-    if (opened && keepsText)
+    const bool keepsText = trigger == EditKeyPressed || trigger == DoubleClicked;
+    if (opened)
         if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index))) {
-            line->deselect();
-            line->end(false);
+            line->installEventFilter(this);
+            if (keepsText) {
+                line->deselect();
+                line->end(false);
+            }
         }
     return opened;
+}
+
+// A block of cells pasted into an open editor goes into the cells from this one on, as on the
+// cell itself; a single text is pasted into the editor.
+bool StringGrid::editorPaste(QWidget* editor, QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Paste))
+        return false;
+    const QList<QStringList> block = GridClipboard::ParseBlock(QGuiApplication::clipboard()->text());
+    if (block.size() < 2 && (block.isEmpty() || block.front().size() < 2))
+        return false;
+    QTableView::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    pasteClipboard();
+    return true;
+}
+
+// The keys move among the data cells: a label cell or the header row is never where Home,
+// Ctrl+Home, the page keys or the arrows end.
+QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    return nearestDataCell(QTableView::moveCursor(action, modifiers));
+}
+
+QModelIndex StringGrid::nearestDataCell(const QModelIndex& index) const
+{
+    if (!index.isValid() || model_->rows() < 2 || firstTypedColumn() >= model_->columns())
+        return index;
+    return model_->index(std::max(index.row(), 1), std::max(index.column(), firstTypedColumn()));
 }
 
 // Typing on a label cell of an editable grid must not jump to some cell that starts alike.
@@ -649,6 +681,9 @@ bool StringGrid::viewportEvent(QEvent* event)
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && indexWidget(currentIndex()) == watched &&
+        editorPaste(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
     if (labels_ && watched == labels_->viewport()) {
         if (event->type() == QEvent::ToolTip)
             return showToolTip(static_cast<QHelpEvent*>(event), labels_);
@@ -715,14 +750,31 @@ QModelIndex StringGrid::pasteOrigin() const
     return model_->index(top, left);
 }
 
+// A block pasted on a label or header cell starts at the nearest cell the user types, so that it
+// lands whole and unshifted; only a block that carries the table's own labels there (the whole
+// table copied) keeps its place, as it lines up with them.
+QModelIndex StringGrid::pasteStart(const QModelIndex& origin, const QList<QStringList>& block) const
+{
+    const QModelIndex data = nearestDataCell(origin);
+    if (data == origin)
+        return origin;
+    for (int down = 0; down < block.size() && origin.row() + down < model_->rows(); ++down)
+        for (int across = 0; across < block[down].size() && origin.column() + across < model_->columns(); ++across) {
+            const int column = origin.column() + across, row = origin.row() + down;
+            if (!model_->isTyped(column, row) && block[down][across] != model_->cell(column, row))
+                return data;
+        }
+    return origin;
+}
+
 int StringGrid::pasteText(const QString& text)
 {
     if (!typingGrid())
         return 0;
-    const QModelIndex origin = pasteOrigin();
+    const QList<QStringList> block = GridClipboard::ParseBlock(text);
+    const QModelIndex origin = pasteStart(pasteOrigin(), block);
     if (!origin.isValid())
         return 0;
-    const QList<QStringList> block = GridClipboard::ParseBlock(text);
     const int pasted = GridClipboard::PasteBlock(*model_, origin.column(), origin.row(), block);
     // The widths follow the new texts now rather than after the next event, so the user sees the
     // block whole at once.

@@ -2,6 +2,7 @@
 #include "toolkit/StringGridModel.h"
 
 #include <QTableView>
+#include <QStringList>
 #include <QTimer>
 
 class QHelpEvent;
@@ -93,6 +94,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyboardSearch(const QString& search) override;
     bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -117,6 +119,10 @@ private:
     void moveTo(const QModelIndex& index);
     bool clipboardKey(QKeyEvent* event);
     QModelIndex pasteOrigin() const;
+    QModelIndex pasteStart(const QModelIndex& origin, const QList<QStringList>& block) const;
+    bool editorPaste(QWidget* editor, QKeyEvent* event);
+    // The data begin at row 1 and the first typed column (past the fixed ones in a result grid).
+    QModelIndex nearestDataCell(const QModelIndex& index) const;
     int cellPadding() const;
     int textWidth(const QString& text) const;
     void columnsChanged(int first, int last);
