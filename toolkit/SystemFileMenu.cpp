@@ -6,6 +6,7 @@
 #include "engine/SavedSystem.h"
 #include "toolkit/Messages.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemChanges.h"
 #include "toolkit/WidgetSystemIO.h"
 
 #include <QAction>
@@ -83,6 +84,7 @@ bool OpenSystemFile(QWidget* window, const SystemDescription& description, const
         },
     };
     OpenSavedSystem(reading.system, description, target);
+    SystemMatchesFile(window, path);
     return true;
 }
 
@@ -90,7 +92,26 @@ bool SaveSystemFile(QWidget* window, const SystemDescription& description, const
 {
     const WidgetSystemIO io(window);
     const auto shown = [window](const QString& grid) { return !control<QWidget>(window, grid)->isHidden(); };
-    return writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown)));
+    if (!writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown))))
+        return false;
+    SystemMatchesFile(window, path);
+    return true;
+}
+
+bool SaveSystemAs(QWidget* window, const SystemDescription& description)
+{
+    const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Save, {}, kSystemFilter);
+    return !path.isEmpty() && SaveSystemFile(window, description, withSuffix(path, kSavedSystemSuffix));
+}
+
+QString WithMnemonic(const QString& caption, QChar key)
+{
+    QString text = caption;
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const qsizetype at = text.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        text.insert(at, QLatin1Char('&'));
+    return text;
 }
 
 bool ExportResultsFile(QWidget* window, const SystemDescription& description, const QString& path)
@@ -107,27 +128,30 @@ bool ExportResultsFile(QWidget* window, const SystemDescription& description, co
 
 void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
 {
+    using namespace SystemFileTexts;
+    TrackSystemChanges(window, description);
     auto* bar = new QMenuBar(window);
-    QMenu* menu = bar->addMenu(SystemFileTexts::Menu);
-    QAction* open = menu->addAction(SystemFileTexts::Open, window, [window, &description] {
-        const QString path = QFileDialog::getOpenFileName(window, SystemFileTexts::Open, {}, kSystemFilter);
+    QMenu* menu = bar->addMenu(WithMnemonic(Menu, MenuKey));
+    QAction* open = menu->addAction(WithMnemonic(Open, OpenKey), window, [window, &description] {
+        // What the window holds would be replaced: asked first, so a cancel leaves everything.
+        if (!MayLoseSystem(window))
+            return;
+        const QString path = QFileDialog::getOpenFileName(window, Open, {}, kSystemFilter);
         if (!path.isEmpty())
             OpenSystemFile(window, description, path);
     });
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* save = menu->addAction(SystemFileTexts::Save, window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Save, {}, kSystemFilter);
-        if (!path.isEmpty())
-            SaveSystemFile(window, description, withSuffix(path, kSavedSystemSuffix));
+    QAction* save = menu->addAction(WithMnemonic(Save, SaveKey), window, [window, &description] {
+        SaveSystemAs(window, description);
     });
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    menu->addAction(SystemFileTexts::Export, window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Export, {}, kCsvFilter);
+    menu->addAction(WithMnemonic(Export, ExportKey), window, [window, &description] {
+        const QString path = QFileDialog::getSaveFileName(window, Export, {}, kCsvFilter);
         if (!path.isEmpty())
             ExportResultsFile(window, description, withSuffix(path, QStringLiteral(".csv")));
     });
     menu->addSeparator();
-    menu->addAction(SystemFileTexts::Close, window, [window] { window->close(); });
+    menu->addAction(WithMnemonic(Close, CloseKey), window, [window] { window->close(); });
     if (window->layout())
         window->layout()->setMenuBar(bar);
 }

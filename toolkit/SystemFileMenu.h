@@ -15,6 +15,8 @@ void AddSystemFileMenu(QWidget* window, const SystemDescription& description);
 bool OpenSystemFile(QWidget* window, const SystemDescription& description, const QString& path);
 bool SaveSystemFile(QWidget* window, const SystemDescription& description, const QString& path);
 bool ExportResultsFile(QWidget* window, const SystemDescription& description, const QString& path);
+// Asks where to save with a dialog, then saves there; false when the user cancelled or it failed.
+bool SaveSystemAs(QWidget* window, const SystemDescription& description);
 
 // The menu's captions.
 namespace SystemFileTexts {
@@ -23,4 +25,13 @@ inline const QString Open = QStringLiteral("Otevřít zadání…");
 inline const QString Save = QStringLiteral("Uložit zadání…");
 inline const QString Export = QStringLiteral("Exportovat výsledky…");
 inline const QString Close = QStringLiteral("Zavřít");
+// The letter of each caption that Alt (in the open menu, the letter alone) takes to it.
+inline const QChar MenuKey = QLatin1Char('S');
+inline const QChar OpenKey = QLatin1Char('O');
+inline const QChar SaveKey = QLatin1Char('U');
+inline const QChar ExportKey = QLatin1Char('E');
+inline const QChar CloseKey = QLatin1Char('Z');
 }  // namespace SystemFileTexts
+
+// A caption with its key marked for the menu ("&Soubor"); an "&" of the caption itself is doubled.
+QString WithMnemonic(const QString& caption, QChar key);
