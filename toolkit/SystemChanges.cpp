@@ -87,6 +87,12 @@ bool SystemChanged(const QWidget* window)
     return watch && watch->changed();
 }
 
+QString SystemCaption(const QWidget* window)
+{
+    const ChangeWatch* watch = watchOf(window);
+    return watch ? watch->caption() : window->windowTitle();
+}
+
 bool MayLoseSystem(QWidget* window)
 {
     ChangeWatch* watch = watchOf(window);

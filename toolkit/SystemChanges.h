@@ -16,6 +16,9 @@ void SystemMatchesFile(QWidget* window, const QString& path);
 
 bool SystemChanged(const QWidget* window);
 
+// The window's own caption ("Sériový systém"), without the file and the change mark of its title.
+QString SystemCaption(const QWidget* window);
+
 // "Uložit / Zahodit / Zrušit" for a window whose changes would be lost: true when the caller may
 // go on (the changes were saved, or dropped, or there were none), false when the user cancelled.
 bool MayLoseSystem(QWidget* window);
