@@ -27,7 +27,8 @@ namespace SystemChangeTexts {
 inline const QString Mark = QStringLiteral("*");
 inline const QString Separator = QStringLiteral(" – ");
 inline const QString Question = QStringLiteral("Zadání v okně „%1“ se změnilo. Uložit změny?");
-inline const QString Save = QStringLiteral("Uložit");
-inline const QString Discard = QStringLiteral("Zahodit");
+// Alt+U saves, Alt+Z drops the changes, Escape cancels.
+inline const QString Save = QStringLiteral("&Uložit");
+inline const QString Discard = QStringLiteral("&Zahodit");
 inline const QString Cancel = QStringLiteral("Zrušit");
 }  // namespace SystemChangeTexts

@@ -38,9 +38,9 @@ QuestionAnswerer::QuestionAnswerer(const QString& answer)
         text = box->text();
         buttons.clear();
         for (QAbstractButton* button : box->buttons())
-            buttons << button->text();
+            buttons << button->text().remove(QLatin1Char('&'));
         for (QAbstractButton* button : box->buttons())
-            if (button->text() == answer) {
+            if (button->text().remove(QLatin1Char('&')) == answer) {
                 button->click();
                 return;
             }

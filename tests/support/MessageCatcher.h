@@ -30,7 +30,8 @@ private:
 };
 
 // Answers every question box (several buttons) that opens while it lives with the button
-// captioned `answer`, and keeps the text and the button captions of the last one.
+// captioned `answer` (its key mark left out), and keeps the text and the button captions of the
+// last one.
 class QuestionAnswerer : public QObject {
 public:
     explicit QuestionAnswerer(const QString& answer);
