@@ -57,15 +57,16 @@ check-sanitize: deps
 # points its fuzzer may start with (about 70% of what it has today): a build that stops
 # instrumenting the program leaves the fuzzers exercising only their harness, and that must fail
 # rather than pass quietly.
+# The batch fuzzer's inputs are whole saved files, so they may be longer than the others' actions.
 # Leaks are looked for in a second pass that plays every input the fuzzers kept: the leaks of the
 # system libraries can only be told apart by name in full stacks, and taking a full stack at every
 # allocation slows the windows twentyfold, far too much to fuzz with.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS := numbers:1300 series:14700 parallel:15300 series_parallel:15700 parallel_series:15900
+FUZZERS := numbers:1300 series:14700 parallel:15300 series_parallel:15700 parallel_series:15900 batch:11100
 FUZZ_RUN = QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
   $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f \
-  -timeout=30 -artifact_prefix=$(FUZZ_BUILD)/$$f- -rss_limit_mb=2048 -max_len=256 -print_final_stats=1
+  -timeout=30 -artifact_prefix=$(FUZZ_BUILD)/$$f- -rss_limit_mb=2048 -max_len=$$([ $$f = batch ] && echo 4096 || echo 256) -print_final_stats=1
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)

@@ -4,7 +4,9 @@
 #include "engine/PlainWindow.h"
 #include "batch/Systems.h"
 #include "engine/ResultTables.h"
+#include "engine/SafeFiles.h"
 #include "engine/SavedSystem.h"
+#include "batch/TerminalOutput.h"
 #include "numbers/NumberRules.h"
 
 #include <QCommandLineParser>
@@ -15,7 +17,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include <cstdio>
+#include <unistd.h>
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "unknown"
@@ -40,10 +42,16 @@ QString applyOverride(const QString& setting, const SystemDescription& window, S
         const QString grid = cell.captured(1);
         if (!window.grids.contains(grid))
             return QStringLiteral("Volba --set %1: okno nemá tabulku %2.").arg(setting, grid);
-        const int column = cell.captured(2).toInt();
-        const int row = cell.captured(3).toInt();
+        if (!system.grids.contains(grid))
+            return QStringLiteral("Volba --set %1: soubor tabulku %2 neobsahuje.").arg(setting, grid);
         SavedGrid& saved = system.grids[grid];
-        if (column >= saved.columns || row >= saved.rows)
+        if (saved.columns == 0 || saved.rows == 0)
+            return QStringLiteral("Volba --set %1: tabulka %2 nemá v souboru žádnou buňku.").arg(setting, grid);
+        // An index past the integers is past every grid too, never the cell 0.
+        bool columnRead = false, rowRead = false;
+        const int column = cell.captured(2).toInt(&columnRead);
+        const int row = cell.captured(3).toInt(&rowRead);
+        if (!columnRead || !rowRead || column >= saved.columns || row >= saved.rows)
             return QStringLiteral("Volba --set %1: buňka leží mimo tabulku %2, která má v souboru sloupce 0 až %3 a "
                                   "řádky 0 až %4.")
                 .arg(setting, grid)
@@ -108,8 +116,23 @@ struct Request {
     QStringList settings;
 };
 
+// The input is never an output: not by its name, a link or a descriptor.
+bool writesOverInput(const Request& request)
+{
+    if (request.output.isEmpty())
+        return SameFile(STDOUT_FILENO, request.file);
+    const int descriptor = NamedDescriptor(request.output);
+    return descriptor >= 0 ? SameFile(descriptor, request.file) : SameFile(request.output, request.file);
+}
+
 BatchResult run(const Request& request)
 {
+    if (writesOverInput(request))
+        return unreadable(QStringLiteral("Výstup %1 je vstupní soubor %2, ten se nepřepisuje. / The output %1 is the "
+                                         "input file %2, which is never overwritten.")
+                              .arg(request.output.isEmpty() ? QStringLiteral("(standardní výstup / standard output)")
+                                                            : request.output,
+                                   request.file));
     SavedSystemReading reading = ReadSavedSystem(request.file);
     if (!reading.ok)
         return unreadable(reading.error);
@@ -199,8 +222,15 @@ BatchResult RunBatch(const QStringList& arguments)
     parser.addOptions({batch, format, output, set, help, version});
     if (!parser.parse(arguments))
         return unreadable(parser.errorText() + QStringLiteral(" (velmora --help)"));
+    for (const QCommandLineOption* single : {&batch, &format, &output})
+        if (parser.values(*single).size() > 1)
+            return unreadable(QStringLiteral("Volba --%1 je zadána víckrát. / Option --%1 is given more than once.")
+                                  .arg(single->names().first()));
     if (parser.isSet(help))
         return {kComputed, BatchHelpText().toUtf8(), {}};
+    if (parser.isSet(version) && parser.isSet(batch))
+        return unreadable(QStringLiteral("Volbu --version (-v) nelze spojit s --batch, nic se nespočítalo. / --version "
+                                         "(-v) cannot be combined with --batch: nothing was computed."));
     if (parser.isSet(version))
         return {kComputed, QStringLiteral("velmora %1\n").arg(VelmoraVersion()).toUtf8(), {}};
     if (!parser.isSet(batch))
@@ -231,18 +261,18 @@ bool IsCommandLineRun(int argc, char* argv[])
 
 int RunCommandLine(int argc, char* argv[])
 {
+    HoldClosedStandardDescriptors();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setApplicationVersion(VelmoraVersion());
     // Numbers are read and written as the window reads and writes them.
     TakeSystemDecimalSeparator();
-    const BatchResult result = RunBatch(QCoreApplication::arguments());
-    std::fwrite(result.output.constData(), 1, static_cast<size_t>(result.output.size()), stdout);
-    std::fflush(stdout);
-    for (QString message : result.messages) {
-        message.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const QByteArray line = message.toUtf8() + '\n';
-        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    BatchResult result = RunBatch(QCoreApplication::arguments());
+    if (const QString failure = WriteStandardOutput(result.output); !failure.isEmpty()) {
+        result.messages << failure;
+        result.status = kUnreadable;
     }
+    for (const QString& message : result.messages)
+        WriteToDescriptor(STDERR_FILENO, MessageLine(message));
     return result.status;
 }

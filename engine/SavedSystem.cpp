@@ -2,13 +2,17 @@
 
 #include "engine/Bounds.h"
 #include "engine/JsonLines.h"
+#include "engine/SavedFileBounds.h"
+#include "engine/SafeFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QLocale>
+
+#include <cmath>
 
 namespace {
 
@@ -151,6 +155,8 @@ QByteArray SavedSystemJson(const SavedSystem& system)
 
 SavedSystemReading ParseSavedSystem(const QByteArray& json, const QString& name)
 {
+    if (const QString shape = SavedShapeProblem(json); !shape.isEmpty())
+        return {false, {}, damaged(name, shape)};
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
@@ -159,16 +165,17 @@ SavedSystemReading ParseSavedSystem(const QByteArray& json, const QString& name)
     if (!document.isObject() || root.value(QStringLiteral("format")).toString() != kFormatName ||
         !root.value(QStringLiteral("version")).isDouble())
         return {false, {}, damaged(name, QStringLiteral("chybí označení formátu a jeho verze"))};
-    const int version = root.value(QStringLiteral("version")).toInt();
-    if (version > kSavedSystemVersion)
+    // A version is a whole number; any other is named as the file gives it, not as 0.
+    const double given = root.value(QStringLiteral("version")).toDouble();
+    if (given != std::floor(given) || given < 1)
+        return {false, {}, damaged(name, QStringLiteral("neplatná verze formátu %1").arg(QString::number(given, 'g', QLocale::FloatingPointShortest)))};
+    if (given > kSavedSystemVersion)
         return {false, {},
                 QStringLiteral("Soubor %1 byl uložen novější verzí programu (formát verze %2), tato verze umí "
                                "otevřít formát nejvýše verze %3.")
                     .arg(quoted(name))
-                    .arg(version)
+                    .arg(QString::number(given, 'g', QLocale::FloatingPointShortest))
                     .arg(kSavedSystemVersion)};
-    if (version < 1)
-        return {false, {}, damaged(name, QStringLiteral("neplatná verze formátu %1").arg(version))};
     SavedSystemReading reading{true, {}, {}};
     const QString problem = readContents(root, reading.system);
     if (!problem.isEmpty())
@@ -176,28 +183,14 @@ SavedSystemReading ParseSavedSystem(const QByteArray& json, const QString& name)
     return reading;
 }
 
-QString WriteWholeFile(const QString& path, const QByteArray& bytes)
-{
-    // The old file stays whole until the new one is complete.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return {};
-    return QStringLiteral("Soubor %1 nelze uložit: do složky nelze zapisovat nebo není místo na disku.")
-        .arg(quoted(QFileInfo(path).fileName()));
-}
+QString WriteWholeFile(const QString& path, const QByteArray& bytes) { return WriteOutputFile(path, bytes); }
 
 SavedSystemReading ReadSavedSystem(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.exists())
-        return {false, {}, QStringLiteral("Soubor %1 nelze přečíst: takový soubor není.").arg(quoted(name))};
-    if (info.isDir())
-        return {false, {}, QStringLiteral("Soubor %1 nelze přečíst: je to složka.").arg(quoted(name))};
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, {}, QStringLiteral("Soubor %1 nelze přečíst: chybí právo ho číst.").arg(quoted(name))};
-    return ParseSavedSystem(file.readAll(), name);
+    const FileReading file = ReadSavedFileBytes(path);
+    if (!file.ok)
+        return {false, {}, file.error};
+    return ParseSavedSystem(file.bytes, QFileInfo(path).fileName());
 }
 
 QString CheckSavedSystemFits(const SavedSystem& system, const SystemDescription& window, const QString& name)

@@ -8,11 +8,25 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <limits>
+
 QLineEdit* MakeEdit(QWidget* parent, const QString& name)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
+    HoldAnyLength(edit);
     return edit;
+}
+
+void HoldAnyLength(QLineEdit* edit) { edit->setMaxLength(std::numeric_limits<int>::max()); }
+
+QWidget* AnyLengthDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        HoldAnyLength(line);
+    return editor;
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)

@@ -1,5 +1,6 @@
 #include "toolkit/StringGrid.h"
 
+#include "toolkit/FormBuilder.h"
 #include "toolkit/LongComputation.h"
 #include "toolkit/StringGridClipboard.h"
 
@@ -33,6 +34,7 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     model_->setEditable(editable);
     model_->setFirstTypedColumn(editable ? std::max(1, fixedColumns) : fixedColumns);
     setModel(model_);
+    setItemDelegate(new AnyLengthDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);

@@ -1,8 +1,10 @@
 #include "toolkit/TForm6Explore.h"
 
+#include "engine/SafeFiles.h"
 #include "numbers/NumberRules.h"
 #include "toolkit/Messages.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -52,24 +54,35 @@ QString PointText(const QPointF& point, const QString& valueName)
     return QStringLiteral("t = %1\n%2 = %3").arg(FloatToStr(point.x()), valueName, FloatToStr(point.y()));
 }
 
-bool SaveChartImage(ExploredChartView* view, const QString& path)
+QString SaveChartImage(ExploredChartView* view, const QString& path)
 {
-    if (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return view->keptImage().save(path, "PNG");
+    // Drawn whole in memory first, then written as every file of the program is, so that a chart
+    // that cannot be drawn or written leaves the old file as it was.
+    QBuffer drawn;
+    drawn.open(QIODevice::WriteOnly);
+    bool ok = false;
+    if (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        ok = view->keptImage().save(&drawn, "PNG");
+    } else {
 #if VELMORA_SVG
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(view->keptSize());
-    svg.setViewBox(QRect(QPoint(0, 0), view->keptSize()));
-    svg.setTitle(QStringLiteral("Velmora"));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
-    view->paintKept(painter);
-    return painter.end();
+        QSvgGenerator svg;
+        svg.setOutputDevice(&drawn);
+        svg.setSize(view->keptSize());
+        svg.setViewBox(QRect(QPoint(0, 0), view->keptSize()));
+        svg.setTitle(QStringLiteral("Velmora"));
+        QPainter painter;
+        ok = painter.begin(&svg);
+        if (ok) {
+            view->paintKept(painter);
+            ok = painter.end();
+        }
 #else
-    return false;
+        return QStringLiteral("Graf nelze uložit jako SVG: program je sestaven bez modulu SVG.");
 #endif
+    }
+    if (!ok)
+        return QStringLiteral("Graf se nepodařilo vykreslit do souboru %1.").arg(QuotedFileName(path));
+    return WriteOutputFile(path, drawn.data());
 }
 
 ExploredChartView::ExploredChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent)
@@ -230,8 +243,10 @@ void ExploredChartView::saveImageAs()
 #else
                                                       QStringLiteral("Obrázek PNG (*.png)"));
 #endif
-    if (!path.isEmpty() && !SaveChartImage(this, path))
-        ShowMessage(QStringLiteral("Graf se nepodařilo uložit do souboru %1.").arg(path));
+    if (path.isEmpty())
+        return;
+    if (const QString problem = SaveChartImage(this, path); !problem.isEmpty())
+        ShowMessage(problem);
 }
 
 QMenu* ExploredChartView::makeContextMenu(QWidget* parent)

@@ -27,8 +27,9 @@ double ZoomedTickInterval(double span);
 
 class ExploredChartView;
 
-// Writes the kept chart to a file, SVG where the name ends in .svg (any case) and PNG otherwise.
-bool SaveChartImage(ExploredChartView* view, const QString& path);
+// Writes the kept chart to a file, SVG where the name ends in .svg (any case) and PNG otherwise,
+// replacing a file whole as the saved systems are. Empty when saved, else the message.
+QString SaveChartImage(ExploredChartView* view, const QString& path);
 
 class ExploredChartView : public QChartView {
     Q_OBJECT

@@ -224,12 +224,13 @@ TEST_F(ChartExplore, TheChartIsCopiedAsAnImageAndSavedAsPngOrSvg)
     ASSERT_TRUE(folder.isValid());
     const QString png = folder.filePath("graf.png");
     const QString svg = folder.filePath("graf.SVG");
-    ASSERT_TRUE(SaveChartImage(view(1), png));
+    ASSERT_EQ(SaveChartImage(view(1), png), QString());
     QImage saved(png, "PNG");
     EXPECT_EQ(saved.size(), copied.size());
-    EXPECT_FALSE(SaveChartImage(view(1), folder.filePath("missing/graf.png")));
+    EXPECT_EQ(SaveChartImage(view(1), folder.filePath("missing/graf.png")),
+              "Soubor „graf.png“ nelze uložit: taková složka není.");
 #if VELMORA_SVG
-    ASSERT_TRUE(SaveChartImage(view(1), svg));
+    ASSERT_EQ(SaveChartImage(view(1), svg), QString());
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
@@ -237,7 +238,7 @@ TEST_F(ChartExplore, TheChartIsCopiedAsAnImageAndSavedAsPngOrSvg)
     EXPECT_TRUE(text.contains("<path") || text.contains("<polyline")) << "the curve is drawn";
     EXPECT_TRUE(QString::fromUtf8(text).contains("Sériový systém, stav 1")) << "the caption is written";
 #else
-    EXPECT_FALSE(SaveChartImage(view(1), svg));  // built without Qt's SVG module
+    EXPECT_NE(SaveChartImage(view(1), svg), QString());  // built without Qt's SVG module
 #endif
 }
 

@@ -271,7 +271,7 @@ TEST_F(Batch, UnreadableInputsEndWithStatusThree)
          "Volba --set nothing musí mít tvar POLE=TEXT nebo TABULKA[sloupec,řádek]=TEXT."},
         {{"--batch", file, "extra"}, "Nečekaný argument extra. / Unexpected argument extra. (velmora --help)"},
         {{"--batch", file, "--output", path("no-folder/out.json")},
-         "Soubor „out.json“ nelze uložit: do složky nelze zapisovat nebo není místo na disku."},
+         "Soubor „out.json“ nelze uložit: taková složka není."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.toStdString());

@@ -238,7 +238,10 @@ def session(executable, shots, screen):
         env = dict(ENV, LC_ALL="cs_CZ.UTF-8")
         if screen["scale"]:
             env["QT_SCALE_FACTOR"] = screen["scale"]
-        program = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The program's standard error is kept: under the sanitizers it holds their reports, and
+        # the leaks are only looked for when the program ends by itself.
+        errors = open(os.path.join(shots, "stderr.txt"), "w+")
+        program = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL, stderr=errors)
         main_window = wait_window("Velmora 1.0")
         shot(main_window, os.path.join(shots, "main.png"))
         print("ok: %s: main window" % screen["name"])
@@ -268,11 +271,28 @@ def session(executable, shots, screen):
                                  % (plan["title"], grown_width, grown_height, x, y, *screen["size"]))
             print("ok: %s: %s (%dx%d, after the press %dx%d)"
                   % (screen["name"], plan["title"], width, height, grown_width, grown_height))
+        end_normally(program, main_window, errors, screen["name"])
     finally:
-        if program:
+        if program and program.poll() is None:
             program.kill()
         xvfb.terminate()
         xvfb.wait()
+
+
+def end_normally(program, main_window, errors, name):
+    """The button "Konec", after the four structure buttons, ends the program as a user ends it;
+    it must exit with status 0, which under the sanitizers also means no leak and no report."""
+    focus(main_window)
+    keys("Tab", "space")
+    try:
+        status = program.wait(timeout=120)
+    except subprocess.TimeoutExpired:
+        raise SystemExit("%s: the program did not end after \"Konec\"" % name)
+    errors.seek(0)
+    reported = errors.read()
+    if status != 0:
+        raise SystemExit("%s: the program ended with status %d:\n%s" % (name, status, reported[-6000:]))
+    print("ok: %s: ended by \"Konec\" with status 0" % name)
 
 
 def main():
