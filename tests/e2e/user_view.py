@@ -104,10 +104,10 @@ def box_closed(by_click):
         else:
             keys("Return")
         no_box(name)
+        time.sleep(0.5)
+        screen_matches_program(name, window)
         type_text("4")  # the refusal put the focus on the cell it refused
         keys("Return")
-        time.sleep(0.3)
-        screen_matches_program(name, window)
         cell_reads(name, "4")
     return scenario
 
