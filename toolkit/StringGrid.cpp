@@ -82,25 +82,37 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::shapeChanged);
     columnsChanged(0, columns - 1);
     shapeChanged();
+    keepHeaderInSight();
     if (fixedColumns > 0 || editable)
         keepLabelsInSight();
+    placeLabelColumn();
+}
+
+// A view of the grid's own cells drawn over a part of it, which takes no focus and no typing.
+QTableView* StringGrid::overlay(const QString& name)
+{
+    auto* view = new QTableView(this);
+    view->setObjectName(name);
+    view->setModel(model_);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    view->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setFrameShape(QFrame::NoFrame);
+    view->viewport()->installEventFilter(this);
+    return view;
 }
 
 void StringGrid::keepLabelsInSight()
 {
-    labels_ = new QTableView(this);
-    labels_->setModel(model_);
+    labels_ = overlay(QStringLiteral("LabelColumn"));
     labels_->setSelectionModel(selectionModel());
-    labels_->setFocusPolicy(Qt::NoFocus);
-    labels_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     labels_->setSelectionMode(selectionMode());
-    labels_->horizontalHeader()->hide();
-    labels_->verticalHeader()->hide();
-    labels_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    labels_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    labels_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    labels_->setFrameShape(QFrame::NoFrame);
-    labels_->viewport()->installEventFilter(this);
     // Cells slide under the label column pixel by pixel rather than a whole column at a time.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     const auto hideDataColumns = [this] {
@@ -118,14 +130,51 @@ void StringGrid::keepLabelsInSight()
     });
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, labels_->verticalScrollBar(), &QAbstractSlider::setValue);
     connect(labels_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
+    // The label above the labels, where the header row and the label column meet.
+    corner_ = overlay(QStringLiteral("HeaderCorner"));
+    corner_->setSelectionMode(QAbstractItemView::NoSelection);
+    connect(model_, &QAbstractItemModel::modelReset, corner_, [this] { corner_->setColumnWidth(0, columnWidth(0)); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, corner_, [this](int column, int, int width) {
+        if (column == 0)
+            corner_->setColumnWidth(0, width);
+    });
+    corner_->setColumnWidth(0, columnWidth(0));
     placeLabelColumn();
+}
+
+// Row 0 drawn over the top of the cells, following them across, so the headings stay in sight
+// when the grid scrolls down; it shows only the header row, its own view never scrolling down.
+void StringGrid::keepHeaderInSight()
+{
+    header_ = overlay(QStringLiteral("HeaderRow"));
+    header_->setSelectionMode(QAbstractItemView::NoSelection);
+    header_->setAutoScroll(false);
+    const auto copyWidths = [this] {
+        for (int column = 0; column < model_->columns(); ++column)
+            if (header_->columnWidth(column) != columnWidth(column))
+                header_->setColumnWidth(column, columnWidth(column));
+        header_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    };
+    connect(model_, &QAbstractItemModel::modelReset, header_, copyWidths);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, header_,
+            [this](int column, int, int width) { header_->setColumnWidth(column, width); });
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, header_->horizontalScrollBar(), &QAbstractSlider::setValue);
+    copyWidths();
 }
 
 // A cell the keyboard or a check goes to is brought out from under the label column.
 void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     QTableView::scrollTo(index, hint);
-    if (!labels_ || !index.isValid() || index.column() == 0)
+    if (!index.isValid())
+        return;
+    // Nor is a cell left under the header row.
+    const int headerBottom = header_ ? header_->geometry().bottom() + 1 - viewport()->geometry().top() : 0;
+    const int top = visualRect(index).top();
+    if (index.row() > 0 && top < headerBottom)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() -
+                                      (verticalScrollMode() == ScrollPerItem ? 1 : headerBottom - top));
+    if (!labels_ || index.column() == 0)
         return;
     const int covered = labels_->geometry().right() + 1 - viewport()->geometry().left();
     const int left = visualRect(index).left();
@@ -134,13 +183,23 @@ void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 }
 
 // Over the viewport's first column, as high as the viewport, so no scroll bar is covered.
+// The header row over the viewport's first row, as wide as the viewport; the corner over both.
 void StringGrid::placeLabelColumn()
 {
+    const QRect area = viewport()->geometry();
+    const int headerHeight = std::min(model_->rows() > 0 ? rowHeight(0) : 0, area.height());
+    if (header_) {
+        header_->setGeometry(area.x(), area.y(), area.width(), headerHeight);
+        header_->setVisible(headerHeight > 0);
+        header_->raise();
+    }
     if (!labels_)
         return;
-    const QRect area = viewport()->geometry();
     labels_->setGeometry(area.x(), area.y(), std::min(columnWidth(0), area.width()), area.height());
     labels_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    corner_->setGeometry(area.x(), area.y(), std::min(columnWidth(0), area.width()), headerHeight);
+    corner_->setVisible(headerHeight > 0);
+    corner_->raise();
 }
 
 // ---- size on screen ------------------------------------------------------------------------
@@ -686,9 +745,13 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && indexWidget(currentIndex()) == watched &&
         editorPaste(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
         return true;
-    if (labels_ && watched == labels_->viewport()) {
+    QTableView* over = labels_ && watched == labels_->viewport()   ? labels_
+                       : header_ && watched == header_->viewport() ? header_
+                       : corner_ && watched == corner_->viewport() ? corner_
+                                                                   : nullptr;
+    if (over) {
         if (event->type() == QEvent::ToolTip)
-            return showToolTip(static_cast<QHelpEvent*>(event), labels_);
+            return showToolTip(static_cast<QHelpEvent*>(event), over);
         if (event->type() == QEvent::ContextMenu) {  // the grid's own menu, over its labels too
             contextMenuEvent(static_cast<QContextMenuEvent*>(event));
             return true;

@@ -130,7 +130,9 @@ private:
     int rowsHeight(int rows) const;
     int columnsWidth() const;
     void shapeChanged();
+    QTableView* overlay(const QString& name);
     void keepLabelsInSight();
+    void keepHeaderInSight();
     void placeLabelColumn();
     bool showToolTip(QHelpEvent* help, QAbstractItemView* view);
     bool scrollsAcross() const;
@@ -138,6 +140,8 @@ private:
 
     StringGridModel* model_;
     QTableView* labels_ = nullptr;  // column 0 drawn over the grid, so it stays when the grid scrolls across
+    QTableView* header_ = nullptr;  // row 0 drawn over the grid, so it stays when the grid scrolls down
+    QTableView* corner_ = nullptr;  // cell (0, 0) over both
     QTimer fitTimer_;
     std::vector<bool> unfitted_;  // columns whose texts changed since the last fit
     std::vector<int> givenWidths_;  // widths the window set itself, by column; 0 where none

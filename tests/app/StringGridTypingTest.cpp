@@ -224,7 +224,7 @@ TEST_P(GridTyping, LabelsStayInSightAndNoTypedCellHidesUnderThem)
     window->resize(400, window->height());
     QApplication::processEvents();
     ASSERT_LT(grid->viewport()->width(), grid->columnWidth(0) + 3 * grid->columnWidth(1));
-    auto* labels = grid->findChild<QTableView*>();
+    auto* labels = grid->findChild<QTableView*>("LabelColumn");
     ASSERT_NE(labels, nullptr);
     EXPECT_EQ(labels->model(), grid->model());
     const auto clearOfLabels = [&] {
