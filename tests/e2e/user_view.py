@@ -159,8 +159,8 @@ def press_keeps_the_window(name, window):
     x, y, width, height, _ = after
     if x < 0 or y < 0 or x + width > SCREEN[0] or y + height > SCREEN[1]:
         fail(name, "the window is past the screen: %dx%d+%d+%d" % (width, height, x, y))
+    activate(window)  # the press brought up the chart window over it, which the window manager made active
     screen_matches_program(name, window)
-    activate(window)  # the press brought up the chart window, which the window manager made active
     keys(*TO_HOME)
 
 
