@@ -2,6 +2,7 @@
 #include "app/TForm1.h"
 #include "app/startup.h"
 #include "batch/BatchRun.h"
+#include "toolkit/RememberedPlaces.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Czech), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&qtTexts);
+    // Only the program itself remembers places; the windows built elsewhere (tests) do not.
+    RememberedPlaces::Enable();
     createForms();
     Form1->show();
     const int result = application.exec();

@@ -26,17 +26,24 @@ struct Case {
     int kinds;
     int states;
     int range;
+    long double scale = 1;  // of every intensity
 };
 
 constexpr Case kLargest{1000, 101, 10};
 constexpr Case kTypical{3, 4, 20};
 // Every bound at once: the largest tables and a million points per curve (the step is 1).
 constexpr Case kWorst{1000, 101, 1000000};
+// The same with intensities so small (at most 3.6e-5) that no factor is exactly 1 anywhere on
+// the curves, so no shortcut of a factor that is 1 applies.
+constexpr Case kAdversarial{1000, 101, 1000000, 4e-5L};
 constexpr int kOperationTime = 10;
 constexpr double kTime = 2;
 
 // The intensity of kind k (1 ...) leaving state s (1 ...), as typed into the table.
-QString intensityText(int kind, int state) { return FloatToStr((1 + (kind * 7 + state * 3) % 90) / 100.0L); }
+QString intensityText(int kind, int state, long double scale)
+{
+    return FloatToStr(scale * ((1 + (kind * 7 + state * 3) % 90) / 100.0L));
+}
 int countOf(const Case& c, int kind) { return c.kinds == kTypical.kinds ? kind + 1 : 1; }
 
 TForm3* windowFor(const Case& c)
@@ -59,7 +66,7 @@ TForm3* windowFor(const Case& c)
     window->Button2Click();
     for (int kind = 1; kind <= c.kinds; ++kind) {
         for (int state = 1; state < c.states; ++state)
-            window->Tab2->setCell(state, kind, intensityText(kind, state));
+            window->Tab2->setCell(state, kind, intensityText(kind, state, c.scale));
         window->Tab2->setCell(c.states, kind, IntToStr(countOf(c, kind)));
     }
     return window;
@@ -97,6 +104,7 @@ void RunChain(benchmark::State& state, const Case& c, int threads, bool shown)
 void BM_ChainLargest(benchmark::State& state) { RunChain(state, kLargest, state.range(0), false); }
 void BM_ChainTypical(benchmark::State& state) { RunChain(state, kTypical, 0, false); }
 void BM_ChainWorst(benchmark::State& state) { RunChain(state, kWorst, state.range(0), false); }
+void BM_ChainAdversarial(benchmark::State& state) { RunChain(state, kAdversarial, state.range(0), false); }
 // The press with the window and the chart shown, the hand-over of the curves included.
 void BM_ChainTypicalShown(benchmark::State& state) { RunChain(state, kTypical, 0, true); }
 
@@ -109,7 +117,7 @@ void BM_EvaluationsLargest(benchmark::State& state)
     std::vector<std::vector<double>> lambda(c.states, std::vector<double>(c.kinds + 1));
     for (int s = 1; s < c.states; ++s)
         for (int k = 1; k <= c.kinds; ++k)
-            lambda[s][k] = Store(StrToFloat(intensityText(k, s)));
+            lambda[s][k] = Store(StrToFloat(intensityText(k, s, c.scale)));
     const double exponent = 1;
     const double h = Store(Divide(kOperationTime, 999));
     std::vector<double> times;
@@ -169,4 +177,5 @@ BENCHMARK(BM_EvaluationsLargest)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ChainTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainTypicalShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainWorst)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ChainAdversarial)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CriticalTimeHundredMillionSteps)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -36,12 +36,16 @@ struct Shape {
     const char* range;
     const char* plotState;
     const char* critical;
+    long double scale = 1;  // of every intensity
 };
 
 const Shape Largest{10, 100, 101, 2, 1, "10", "1", "50", "50"};
 const Shape Typical{2, 2, 4, 1, 2, "100", "10", "1", "2"};
 // Every bound at once: the largest tables and a million points on the finest curves.
 const Shape Worst{10, 100, 101, 2, 1, "10", "10000", "50", "50"};
+// The same with intensities so small (below 0.0022) that no factor is exactly 1 anywhere on the
+// curves.
+const Shape Adversarial{10, 100, 101, 2, 1, "10", "10000", "50", "50", 5e-3L};
 
 // Answers every message box, so that a warning can never stall a timing, and counts them.
 class BoxAnswerer {
@@ -88,7 +92,7 @@ std::unique_ptr<TForm5> PreparedWindow(const Shape& shape, bool smallCase)
     const int rows = shape.kinds * shape.elementKinds;
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c < shape.states; ++c)
-            window->Tab2Intenzity->setCell(c, r, FloatToStr(0.05L + 0.01L * ((7 * r + 3 * c) % 40)));
+            window->Tab2Intenzity->setCell(c, r, FloatToStr(shape.scale * (0.05L + 0.01L * ((7 * r + 3 * c) % 40))));
         window->Tab2Intenzity->setCell(shape.states, r, QString::number(shape.elementCount));
     }
     window->MalaSerie->setChecked(smallCase);
@@ -180,6 +184,7 @@ void BM_ChainLargestTablesSmallCase(benchmark::State& state) { RunChain(state, L
 void BM_ChainLargestTablesLargeCase(benchmark::State& state) { RunChain(state, Largest, false, state.range(0)); }
 void BM_ChainTypicalSystem(benchmark::State& state) { RunChain(state, Typical, true); }
 void BM_ChainWorst(benchmark::State& state) { RunChain(state, Worst, true, state.range(0)); }
+void BM_ChainAdversarial(benchmark::State& state) { RunChain(state, Adversarial, true, state.range(0)); }
 void BM_ChainTypicalSystemShown(benchmark::State& state) { RunChain(state, Typical, true, 0, true); }
 void BM_NeededEvaluationsLargestTablesSmallCase(benchmark::State& state) { NeededEvaluations(state, Largest, true); }
 void BM_NeededEvaluationsTypicalSystem(benchmark::State& state) { NeededEvaluations(state, Typical, true); }
@@ -191,5 +196,6 @@ BENCHMARK(BM_ChainLargestTablesLargeCase)->Arg(1)->Arg(0)->Unit(benchmark::kMill
 BENCHMARK(BM_NeededEvaluationsLargestTablesSmallCase)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ChainTypicalSystem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainWorst)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ChainAdversarial)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ChainTypicalSystemShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NeededEvaluationsTypicalSystem)->Unit(benchmark::kMillisecond);

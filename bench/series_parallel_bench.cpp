@@ -12,6 +12,7 @@
 #include "numbers/PlotPass.h"
 #include "series_parallel/CriticalTime.h"
 #include "series_parallel/KindProduct.h"
+#include "series_parallel/SeriesParallelTexts.h"
 #include "series_parallel/TForm4.h"
 
 #include <QApplication>
@@ -30,12 +31,16 @@ struct Shape {
     int elementKinds;  // per row kind
     int states;        // U
     QString range;     // CasKresli
+    long double scale = 1;  // of every intensity
 };
 
 const Shape kLargest{1000, 1, 101, "1"};
 const Shape kTypical{2, 2, 4, "10"};
 // Every bound at once: the largest tables and a million points on the finest curves.
 const Shape kWorst{1000, 1, 101, "10000"};
+// The same with intensities so small (row intensities below 0.0035) that no factor is exactly 1
+// anywhere on the curves.
+const Shape kAdversarial{1000, 1, 101, "10000", 1e-3L};
 
 // Any box a run opens would wait for a user: answer it at once and remember that it came.
 class BoxWatch {
@@ -82,13 +87,72 @@ std::unique_ptr<TForm4> laidOut(const Shape& shape)
     window->Button3Click();
     for (int r = 1; r <= pairs; ++r) {
         for (int s = 1; s < shape.states; ++s)
-            window->Tab2Intenzity->setCell(s, r, FloatToStr(RoundTo(0.05L + 0.001L * (r % 97) + 0.01L * s, -4)));
+            window->Tab2Intenzity->setCell(s, r, FloatToStr(shape.scale * RoundTo(0.05L + 0.001L * (r % 97) + 0.01L * s, -4)));
         window->Tab2Intenzity->setCell(shape.states, r, "2");
     }
     window->VelkaSerie->setChecked(true);
     window->CasKresli->setText(shape.range);
     window->StavKresli->setText("1");
     return window;
+}
+
+// 999 row kinds of one row in the a^(u-b) form, the middle one of two element kinds counted 2 and
+// -1 whose mean intensity is negative: its factor is negative, so the risk is negative and falls,
+// never reaching the permitted risk in the hundred million steps of the search.
+std::unique_ptr<TForm4> laidOutFallingRisk()
+{
+    if (!Form6)
+        Form6 = new TForm6();
+    constexpr int kinds = 999, states = 101, special = 500;
+    auto window = std::make_unique<TForm4>();
+    window->PocetRad->setText(IntToStr(kinds));
+    window->PocetPrvkuVRade->setText("1");
+    window->u->setText(IntToStr(states));
+    window->cas->setText("2");
+    window->KritStav->setText("1");
+    window->PovoleneRiziko->setText("0,5");
+    window->DobaProvozu->setText("10");
+    window->PocetDruhuRad->setText(IntToStr(kinds));
+    window->VolbaIntenzit->setChecked(true);
+    window->Button2Click();
+    for (int i = 1; i <= kinds; ++i) {
+        window->tabulkaRady->setCell(1, i, "1");
+        window->tabulkaRady->setCell(2, i, i == special ? "2" : "1");
+    }
+    window->Button3Click();
+    int pair = 0;
+    for (int i = 1; i <= kinds; ++i) {
+        const int elementKinds = i == special ? 2 : 1;
+        for (int j = 1; j <= elementKinds; ++j) {
+            ++pair;
+            const long double a = i == special ? (j == 1 ? 1.06L : 1.05L) : 1.05L + 0.0001L * (i % 97);
+            window->TabIntenzity->setCell(1, pair, FloatToStr(a));
+            window->TabIntenzity->setCell(2, pair, IntToStr(states));
+            window->TabIntenzity->setCell(3, pair, i == special ? (j == 1 ? "2" : "-1") : "1");
+        }
+    }
+    window->MalaSerie->setChecked(true);
+    window->CasKresli->setText("10");
+    window->StavKresli->setText("1");
+    return window;
+}
+
+void BM_ChainFallingRisk(benchmark::State& state)
+{
+    UseThreads(state, state.range(0));
+    std::unique_ptr<TForm4> window = laidOutFallingRisk();
+    BoxWatch watch;
+    for (auto _ : state) {
+        window->SetIntensitiesReady(true);
+        window->Button5Click();
+    }
+    CountPeakMemory(state);
+    CountEvaluations(state, [&] {
+        window->SetIntensitiesReady(true);
+        window->Button5Click();
+    });
+    if (watch.seen() != SeriesParallelTexts::CriticalTimeNotFound)
+        state.SkipWithError("the search should end unreached");
 }
 
 void runChain(benchmark::State& state, const Shape& shape, int threads, bool shown)
@@ -122,6 +186,7 @@ void runChain(benchmark::State& state, const Shape& shape, int threads, bool sho
 void BM_ChainLargestTables(benchmark::State& state) { runChain(state, kLargest, state.range(0), false); }
 void BM_ChainTypicalSystem(benchmark::State& state) { runChain(state, kTypical, 0, false); }
 void BM_ChainWorst(benchmark::State& state) { runChain(state, kWorst, state.range(0), false); }
+void BM_ChainAdversarial(benchmark::State& state) { runChain(state, kAdversarial, state.range(0), false); }
 void BM_ChainTypicalSystemShown(benchmark::State& state) { runChain(state, kTypical, 0, true); }
 
 // The factors [1 - exp(-Λ·t)]^(k·q) the results of a chain need, one exp and one Power each:
@@ -176,4 +241,6 @@ BENCHMARK(BM_ChainTypicalSystem)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChainTypicalSystemShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpAndPowerOfTypicalSystem)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChainWorst)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ChainAdversarial)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ChainFallingRisk)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CriticalTimeSearchUnreached)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "numbers/CriticalTimeSearch.h"
 
+#include "numbers/EarlyEnd.h"
 #include "numbers/Errors.h"
 
 #include <algorithm>
@@ -50,15 +51,16 @@ double GridTimes::at(long long index) const
 
 namespace {
 
-// The loop itself, telling its progress now and then.
+// The loop itself, telling its progress after every chunk of work (at most every 20 ms).
 std::optional<double> literalLoop(long double step, CriticalTimeSearch::Report report, double permittedRisk,
                                   const std::function<double(double)>& risk, long long maxSteps,
-                                  const WorkProgress& progress)
+                                  const WorkProgress& progress, long long cost)
 {
-    constexpr long long kStretch = 65536;
+    const long long stretch = ChunkItems(cost);
+    PacedProgress report_(progress, maxSteps);
     double tau = 0.0;
-    for (long long first = 0; first < maxSteps; first += kStretch) {
-        const long long last = std::min(maxSteps, first + kStretch);
+    for (long long first = 0; first < maxSteps; first += stretch) {
+        const long long last = std::min(maxSteps, first + stretch);
         for (long long evaluations = first; evaluations < last; ++evaluations) {
             if (report == CriticalTimeSearch::Report::ReachedTime) {
                 tau = GridTimes::next(tau, step);
@@ -71,11 +73,76 @@ std::optional<double> literalLoop(long double step, CriticalTimeSearch::Report r
                     return tau;
             }
         }
-        if (progress)
-            progress(last, maxSteps);
+        report_.at(last);
     }
     return std::nullopt;
 }
+
+// Evaluations e of the loop (0-based) over a list of stretches, in order, on every core: the
+// first that reaches the permitted risk or faults, in the loop's order, or nothing. A fault is
+// raised again where the loop meets it.
+class StretchEvaluation {
+public:
+    struct Stretch {
+        long long first, last;  // evaluations first ... last - 1
+    };
+
+    StretchEvaluation(const GridTimes& grid, long double step, long long offset, double permittedRisk,
+                      const std::function<double(double)>& risk, long long cost)
+        : grid_(grid), step_(step), offset_(offset), permittedRisk_(permittedRisk), risk_(risk), cost_(cost)
+    {
+    }
+
+    // The first evaluation that decides, or -1.
+    long long firstHit(const std::vector<Stretch>& stretches, const WorkProgress& progress) const
+    {
+        std::vector<long long> starts;  // the position of each stretch in the list's steps
+        long long total = 0;
+        for (const Stretch& s : stretches) {
+            starts.push_back(total);
+            total += s.last - s.first;
+        }
+        std::mutex mutex;
+        std::map<long long, std::exception_ptr> faults;
+        const long long hit = FirstHit(total, ChunkItems(cost_), [&](long long first, long long last) {
+            long long position = first;
+            size_t index = size_t(std::upper_bound(starts.begin(), starts.end(), first) - starts.begin()) - 1;
+            while (position < last) {
+                const Stretch& s = stretches[index];
+                const long long from = s.first + (position - starts[index]);
+                const long long to = std::min(s.last, from + (last - position));
+                double tau = grid_.at(from + offset_);
+                for (long long e = from; e < to; ++e, ++position, tau = GridTimes::next(tau, step_)) {
+                    try {
+                        if (risk_(tau) >= permittedRisk_)
+                            return position;
+                    } catch (...) {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        faults[position] = std::current_exception();
+                        return position;
+                    }
+                }
+                ++index;
+            }
+            return last;
+        }, progress);
+        if (hit == total)
+            return -1;
+        const auto fault = faults.find(hit);
+        if (fault != faults.end())
+            std::rethrow_exception(fault->second);
+        const size_t index = size_t(std::upper_bound(starts.begin(), starts.end(), hit) - starts.begin()) - 1;
+        return stretches[index].first + (hit - starts[index]);
+    }
+
+private:
+    const GridTimes& grid_;
+    long double step_;
+    long long offset_;
+    double permittedRisk_;
+    const std::function<double(double)>& risk_;
+    long long cost_;
+};
 
 }  // namespace
 
@@ -83,16 +150,20 @@ std::optional<double> CriticalTimeSearch::FindStepByStep(long double step, Repor
                                                          const std::function<double(double)>& risk,
                                                          long long maxSteps)
 {
-    return literalLoop(step, report, permittedRisk, risk, maxSteps, {});
+    return literalLoop(step, report, permittedRisk, risk, maxSteps, {}, 1);
 }
 
 std::optional<double> CriticalTimeSearch::Find(long double step, Report report, double permittedRisk,
                                                const std::function<double(double)>& risk, Risk monotone,
-                                               long long maxSteps, const WorkProgress& progress)
+                                               long long maxSteps, const WorkProgress& progress,
+                                               const MayReach& mayReach, long long cost)
 {
-    if (monotone == Risk::MayFall)
-        return scan(step, report, permittedRisk, risk, maxSteps, progress);
-    return bisect(step, report, permittedRisk, risk, maxSteps);
+    if (monotone == Risk::NeverFalls)
+        return bisect(step, report, permittedRisk, risk, maxSteps);
+    // The plain evaluation (EarlyEnd off) looks at every step: the reference the skips match.
+    if (mayReach && EarlyEnd::Allowed())
+        return boundedScan(step, report, permittedRisk, risk, maxSteps, progress, mayReach, cost);
+    return scan(step, report, permittedRisk, risk, maxSteps, progress, cost);
 }
 
 // Every evaluation in turn, as the loop does, but in blocks on every core: each block starts at
@@ -100,44 +171,84 @@ std::optional<double> CriticalTimeSearch::Find(long double step, Report report, 
 // the permitted risk or faults, in the loop's order, decides.
 std::optional<double> CriticalTimeSearch::scan(long double step, Report report, double permittedRisk,
                                                const std::function<double(double)>& risk, long long maxSteps,
-                                               const WorkProgress& progress)
+                                               const WorkProgress& progress, long long cost)
 {
-    constexpr long long kFirstStretch = 4096;  // a risk reached early is found without threads
-    constexpr long long kBlock = 16384;
-    if (WorkerThreadCount() <= 1)
-        return literalLoop(step, report, permittedRisk, risk, maxSteps, progress);
-    if (const auto early = FindStepByStep(step, report, permittedRisk, risk, std::min(maxSteps, kFirstStretch)))
-        return early;
-    if (maxSteps <= kFirstStretch)
-        return std::nullopt;
-
+    if (WorkerThreadCount() <= 1 || maxSteps <= 0)
+        return literalLoop(step, report, permittedRisk, risk, maxSteps, progress, cost);
     const long long offset = report == Report::ReachedTime ? 1 : 0;
     const GridTimes grid(step, maxSteps + 1);
-    std::mutex mutex;
-    std::map<long long, std::exception_ptr> faults;
-    const long long rest = maxSteps - kFirstStretch;
-    const long long hit = FirstHit(rest, kBlock, [&](long long first, long long last) {
-        double tau = grid.at(kFirstStretch + first + offset);
-        for (long long e = first; e < last; ++e, tau = GridTimes::next(tau, step)) {
-            try {
-                if (risk(tau) >= permittedRisk)
-                    return e;
-            } catch (...) {
-                std::lock_guard<std::mutex> lock(mutex);
-                faults[e] = std::current_exception();
-                return e;
-            }
-        }
-        return last;
-    }, progress);
-    if (hit == rest)
+    const StretchEvaluation evaluation(grid, step, offset, permittedRisk, risk, cost);
+    const long long hit = evaluation.firstHit({{0, maxSteps}}, progress);
+    if (hit < 0)
         return std::nullopt;
-    const auto fault = faults.find(hit);
-    if (fault != faults.end())
-        std::rethrow_exception(fault->second);
-    return grid.at(kFirstStretch + hit + 1);
+    return grid.at(hit + 1);
 }
 
+// The loop's evaluations in its order, a stretch at a time: a stretch that `mayReach` rules out
+// holds no evaluation that reaches the permitted risk or faults, so the loop would pass it without
+// a trace; any other is halved, the earlier half first, down to a few steps, which are evaluated
+// as the loop evaluates them (gathered into batches for every core). The first evaluation that
+// decides in a batch is the loop's: every evaluation before it was either ruled out or evaluated.
+std::optional<double> CriticalTimeSearch::boundedScan(long double step, Report report, double permittedRisk,
+                                                      const std::function<double(double)>& risk, long long maxSteps,
+                                                      const WorkProgress& progress, const MayReach& mayReach,
+                                                      long long cost)
+{
+    // A bound costs about two evaluations of the risk: below this many steps halving pays no more.
+    constexpr long long kFewSteps = 16;
+    using Stretch = StretchEvaluation::Stretch;
+    if (maxSteps <= 0)
+        return std::nullopt;
+    const long long offset = report == Report::ReachedTime ? 1 : 0;
+    const GridTimes grid(step, maxSteps + 1);
+    const StretchEvaluation evaluation(grid, step, offset, permittedRisk, risk, cost);
+    // The first batch is one chunk, on the calling thread: a risk reached early is found without
+    // threads. Each batch after it is twice as large, up to a few chunks per thread.
+    const long long largestBatch = std::max<long long>(4 * kFewSteps, 4LL * WorkerThreadCount() * ChunkItems(cost));
+    long long batchSteps = std::max<long long>(kFewSteps, std::min(largestBatch, ChunkItems(cost)));
+
+    long long settled = 0;  // evaluations ruled out or evaluated
+    PacedProgress told(progress, maxSteps);
+    const WorkProgress batchProgress = [&](long long done, long long) {
+        if (progress)
+            progress(settled + done, maxSteps);
+    };
+    std::vector<Stretch> batch;
+    long long batchSize = 0;
+    auto runBatch = [&]() -> long long {
+        const long long hit = batch.empty() ? -1 : evaluation.firstHit(batch, batchProgress);
+        settled += batchSize;
+        batch.clear();
+        batchSize = 0;
+        batchSteps = std::min(largestBatch, 2 * batchSteps);
+        return hit;
+    };
+
+    std::vector<Stretch> pending{{0, maxSteps}};  // the earliest on top
+    while (!pending.empty()) {
+        const Stretch s = pending.back();
+        pending.pop_back();
+        const long long length = s.last - s.first;
+        if (length > kFewSteps && !mayReach(grid.at(s.first + offset), grid.at(s.last - 1 + offset))) {
+            settled += length;
+        } else if (length > kFewSteps) {
+            const long long middle = s.first + length / 2;
+            pending.push_back({middle, s.last});
+            pending.push_back({s.first, middle});
+        } else {
+            batch.push_back(s);
+            batchSize += length;
+            if (batchSize >= batchSteps) {
+                if (const long long hit = runBatch(); hit >= 0)
+                    return grid.at(hit + 1);
+            }
+        }
+        told.at(settled);
+    }
+    if (const long long hit = runBatch(); hit >= 0)
+        return grid.at(hit + 1);
+    return std::nullopt;
+}
 std::optional<double> CriticalTimeSearch::bisect(long double step, Report report, double permittedRisk,
                                                  const std::function<double(double)>& risk, long long maxSteps)
 {

@@ -59,13 +59,22 @@ public:
         MayFall,
     };
 
+    // Whether some grid time in [first, last] may reach the permitted risk, or its evaluation may
+    // fault; false only where bounds of the evaluation, rounding included, prove neither
+    // (RiskBounds).
+    using MayReach = std::function<bool(double first, double last)>;
+
     // The critical time, or nothing when maxSteps evaluations never reach the permitted risk.
-    // A risk that may fall costs up to maxSteps evaluations (a hundred million by default) when
-    // the permitted risk is never reached, spread over every core; one that never falls costs
-    // about 2·log2(maxSteps).
+    // One that never falls costs about 2·log2(maxSteps) evaluations. A risk that may fall is
+    // looked at step by step, in blocks on every core, except in the stretches that `mayReach`
+    // rules out: those are skipped whole, halving a stretch until it is ruled out or a few steps
+    // short. Without `mayReach` it costs up to maxSteps evaluations (a hundred million by
+    // default) when the permitted risk is never reached. `cost` is the rough number of elementary
+    // evaluations of one risk, so that every thread looks at the progress after a chunk of work.
     static std::optional<double> Find(long double step, Report report, double permittedRisk,
                                       const std::function<double(double tau)>& risk, Risk monotone,
-                                      long long maxSteps = kMaxSteps, const WorkProgress& progress = {});
+                                      long long maxSteps = kMaxSteps, const WorkProgress& progress = {},
+                                      const MayReach& mayReach = {}, long long cost = 1);
 
     // The same search, one risk evaluation per grid time; the reference the fast search matches.
     static std::optional<double> FindStepByStep(long double step, Report report, double permittedRisk,
@@ -75,7 +84,10 @@ public:
 private:
     static std::optional<double> scan(long double step, Report report, double permittedRisk,
                                       const std::function<double(double tau)>& risk, long long maxSteps,
-                                      const WorkProgress& progress);
+                                      const WorkProgress& progress, long long cost);
+    static std::optional<double> boundedScan(long double step, Report report, double permittedRisk,
+                                             const std::function<double(double tau)>& risk, long long maxSteps,
+                                             const WorkProgress& progress, const MayReach& mayReach, long long cost);
     static std::optional<double> bisect(long double step, Report report, double permittedRisk,
                                         const std::function<double(double tau)>& risk, long long maxSteps);
 };

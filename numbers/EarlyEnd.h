@@ -14,7 +14,8 @@ namespace EarlyEnd {
 constexpr long double kNegligible = 4e-5L;
 
 // Whether products may end early. On by default; off gives the plain evaluation of every factor
-// (and of every factor known to be 1), which the equality tests and the bench compare against.
+// (and of every factor known to be 1) and of every step of a critical-time search that its
+// bounds would skip, which the equality tests and the bench compare against.
 bool Allowed();
 void Allow(bool allowed);
 

@@ -69,33 +69,30 @@ void runWorkers(int threads, std::atomic<bool>& stop, const std::function<void()
         std::rethrow_exception(abandoned);
 }
 
-// Reports at most every 20 ms from a loop that runs in the calling thread.
-class InlineProgress {
-public:
-    InlineProgress(const WorkProgress& progress, long long total) : progress_(progress), total_(total) {}
-    void at(long long done)
-    {
-        if (!progress_)
-            return;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - last_ < kProgressInterval)
-            return;
-        last_ = now;
-        progress_(done, total_);
-    }
-
-private:
-    const WorkProgress& progress_;
-    long long total_;
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-};
-
 }  // namespace
 
 int WorkerThreadCount()
 {
     const int chosen = chosenThreads.load();
     return chosen > 0 ? chosen : threadsFromEnvironment();
+}
+
+long long ChunkItems(long long cost) { return std::max<long long>(1, kChunkEvaluations / std::max(cost, 1LL)); }
+
+PacedProgress::PacedProgress(const WorkProgress& progress, long long total)
+    : progress_(progress), total_(total), lastTold_(std::chrono::steady_clock::now())
+{
+}
+
+void PacedProgress::at(long long done)
+{
+    if (!progress_)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastTold_ < kProgressInterval)
+        return;
+    lastTold_ = now;
+    progress_(done, total_);
 }
 
 void SetWorkerThreadCount(int threads) { chosenThreads = std::max(threads, 0); }
@@ -110,16 +107,16 @@ void ForEachItem(long long count, long long cost, const std::function<void(long 
 {
     const int threads = static_cast<int>(std::min<long long>(WorkerThreadCount(), count));
     if (threads <= 1 || count * std::max(cost, 1LL) < smallestParallelWork.load()) {
-        InlineProgress report(progress, count);
+        PacedProgress report(progress, count);
         for (long long i = 0; i < count; ++i) {
             evaluate(i);
             report.at(i + 1);
         }
         return;
     }
-    // Small blocks keep the threads evenly busy; every block costs at least a few thousand
-    // evaluations, so taking one is cheap.
-    const long long block = std::max<long long>(1, std::min(count / (threads * 8), 4096 / std::max(cost, 1LL)));
+    // Small blocks keep the threads evenly busy, and none is longer than a chunk: taking one is
+    // cheap, and an abandoned work ends after at most one block per thread.
+    const long long block = std::max<long long>(1, std::min(count / (threads * 8), ChunkItems(cost)));
     std::atomic<long long> next{0};
     std::atomic<long long> done{0};
     std::atomic<bool> stop{false};
@@ -143,7 +140,7 @@ long long FirstHit(long long count, long long blockSize, const std::function<lon
 {
     const int threads = WorkerThreadCount();
     if (threads <= 1 || count <= blockSize) {
-        InlineProgress report(progress, count);
+        PacedProgress report(progress, count);
         for (long long first = 0; first < count; first += blockSize) {
             const long long last = std::min(count, first + blockSize);
             const long long hit = hits(first, last);

@@ -4,6 +4,7 @@
 // into buffers; the caller then walks the buffer in the loop's own order, applying sums, writes
 // and the first fault exactly where the one-thread loop would meet them, so what is shown does not
 // depend on the number of threads.
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -20,16 +21,40 @@ void SetSmallestParallelWork(long long evaluations);
 // done; it may throw to abandon the work (the workers stop and the exception goes on).
 using WorkProgress = std::function<void(long long done, long long total)>;
 
+// The work a thread does before it looks again whether the work is abandoned: this many elementary
+// evaluations (an exp and a power each, about 50 to 100 ns on one core), so a cancel is answered
+// after a millisecond or two of work per thread, whatever the machine's number of cores.
+constexpr long long kChunkEvaluations = 16384;
+
+// How many items of `cost` elementary evaluations make one chunk: at least one.
+long long ChunkItems(long long cost);
+
+// Tells the progress from a loop on the calling thread, at most every 20 ms (the clock is read at
+// every call, which costs far less than a chunk of work).
+class PacedProgress {
+public:
+    PacedProgress(const WorkProgress& progress, long long total);
+    void at(long long done);
+
+private:
+    const WorkProgress& progress_;
+    long long total_;
+    std::chrono::steady_clock::time_point lastTold_;
+};
+
 // Runs evaluate(i) for every i in [0, count) exactly once. `cost` is the rough number of
 // elementary evaluations one item takes: work too small to pay for threads runs in the calling
-// thread, in order. evaluate must not throw (catch per item).
+// thread, in order; threads take the items a chunk at a time. After the progress has thrown,
+// each thread evaluates at most the rest of the chunk it holds. evaluate must not throw (catch
+// per item).
 void ForEachItem(long long count, long long cost, const std::function<void(long long)>& evaluate,
                  const WorkProgress& progress = {});
 
 // The smallest i in [0, count) whose `hits(first, last)` scan finds one: hits scans the items
 // first ... last - 1 in order and returns the first index it stops at, or `last` when none.
 // Returns count when no item hits. Blocks are scanned in increasing order, so every item below
-// the result has been looked at.
+// the result has been looked at. A block should be a chunk (ChunkItems): the threads look at the
+// progress's abandoning between blocks.
 long long FirstHit(long long count, long long blockSize, const std::function<long long(long long, long long)>& hits,
                    const WorkProgress& progress = {});
 

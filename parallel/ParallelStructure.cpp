@@ -79,7 +79,19 @@ void ParallelStructure::Reliabilities(double t, std::vector<double>& values) con
         values[s] = Reliability(s, t);
 }
 
-bool ParallelStructure::riskNeverFalls() const
+// The product as Unreliability forms it, kept in extended precision; a factor it takes as 1
+// (rate·t >= 38) is exactly 1, which the bounds of its base and power hold too.
+ValueBounds ParallelStructure::UnreliabilityBounds(int state, double first, double last) const
+{
+    const double* lambda = lambdas_.data() + static_cast<size_t>(state) * kinds_;
+    ValueBounds product = ValueBounds::Exactly(1);
+    for (int k = 0; k < kinds_ && !product.mayFault; ++k)
+        product = RiskBounds::ExtendedProduct(RiskBounds::Power(RiskBounds::Base(lambda[k], first, last), exponents_[k]),
+                                              product);
+    return product;
+}
+
+bool ParallelStructure::RiskNeverFalls() const
 {
     // Each factor grows with the time and lies in [0, 1]; raised to a power that is not negative
     // it grows too, and so does the product.
@@ -101,7 +113,12 @@ std::optional<double> ParallelStructure::CriticalTime(int state, double permitte
         return std::fmin(Store(product), below);
     };
     // A risk that can fall again (a kind counted negatively) leaves the loop no shortcut.
-    const auto monotone = riskNeverFalls() ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
+    const auto monotone = RiskNeverFalls() ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
+    // A product below -DBL_MAX would fault where it is stored.
+    auto mayReach = [&](double first, double last) {
+        const ValueBounds bounds = UnreliabilityBounds(state, first, last);
+        return bounds.mayFault || !(bounds.high < permittedRisk) || !(bounds.low > -1e307L);
+    };
     return CriticalTimeSearch::Find(0.1L, CriticalTimeSearch::Report::ReachedTime, permittedRisk, risk, monotone,
-                                    CriticalTimeSearch::kMaxSteps, progress);
+                                    CriticalTimeSearch::kMaxSteps, progress, mayReach, std::max(kinds_, 1));
 }

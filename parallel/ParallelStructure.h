@@ -1,5 +1,6 @@
 #pragma once
 #include "numbers/ParallelWork.h"
+#include "numbers/RiskBounds.h"
 
 #include <optional>
 #include <vector>
@@ -42,8 +43,15 @@ public:
     // million steps do not reach it.
     std::optional<double> CriticalTime(int state, double permittedRisk, const WorkProgress& progress = {}) const;
 
+    // Bounds of Unreliability(state, t) at every time t in [first, last], 0 <= first <= last
+    // (RiskBounds).
+    ValueBounds UnreliabilityBounds(int state, double first, double last) const;
+
+    // Whether every product never falls as the time grows (and, once it faults, faults at every
+    // later time): no exponent is negative.
+    bool RiskNeverFalls() const;
+
 private:
-    bool riskNeverFalls() const;
 
     int kinds_;
     int states_;

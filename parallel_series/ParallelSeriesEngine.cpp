@@ -74,10 +74,12 @@ int ParallelSeriesEngine::elementCountOfRow(int row) const
 
 double ParallelSeriesEngine::plotRange() const { return static_cast<double>(RealOf(in_, CasKresli)); }
 
-void ParallelSeriesEngine::plotCurve(int curve, long double step, const std::function<double(double)>& value)
+void ParallelSeriesEngine::plotCurve(int curve, long double step, const std::function<double(double)>& value,
+                                     bool monotone)
 {
     PlotCurve(step, plotRange(), static_cast<long long>(std::max<size_t>(state_.Intensities.size(), 1)), value,
-              [&](double x, double y) { out_.addPoint(curve, x, y); }, ProgressOf(out_, SharedTexts::CurveStep));
+              [&](double x, double y) { out_.addPoint(curve, x, y); }, ProgressOf(out_, SharedTexts::CurveStep),
+              monotone);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -430,7 +432,9 @@ void ParallelSeriesEngine::SpolehlivostniFunkce(double t)
         out_.setCell(Rn, 2, c + 1, FloatToStr(RoundTo(system.Reliability(t, c, true), -4)));
     }
     const int plotted = IntOf(in_, StavKresli);
-    plotCurve(1, kFineStep, [&](double x) { return RoundTo(system.Reliability(x, plotted, true), -4); });
+    // Shown rounded, the reliability follows its products: monotone where those are.
+    plotCurve(1, kFineStep, [&](double x) { return RoundTo(system.Reliability(x, plotted, true), -4); },
+              plotted >= 1 && plotted < U && system.RiskNeverFalls(plotted));
 }
 
 void ParallelSeriesEngine::SpolFce(double t)
@@ -460,9 +464,14 @@ void ParallelSeriesEngine::Riziko()
     // A count left negative can make the risk fall again; then every grid time is looked at.
     const auto monotone =
         system.RiskNeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
+    auto mayReach = [&](double first, double last) {
+        const ValueBounds bounds = system.RiskBetween(first, last, critical);
+        return bounds.mayFault || !(bounds.high < permitted);
+    };
     const std::optional<double> found =
         CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, permitted, risk, monotone,
-                                 CriticalTimeSearch::kMaxSteps, ProgressOf(out_, SharedTexts::CriticalTimeStep));
+                                 CriticalTimeSearch::kMaxSteps, ProgressOf(out_, SharedTexts::CriticalTimeStep),
+                                 mayReach, std::max(system.rows(), 1));
     if (found) {
         out_.setVisible(KritCas, true);
         out_.setFieldText(KritCas, FloatToStr(RoundTo(*found, -4)));
@@ -471,7 +480,8 @@ void ParallelSeriesEngine::Riziko()
     }
     // The curve shows the risk rounded, so its products may end early; the search compares it whole.
     plotCurve(3, kRiskStep,
-              [&](double x) { return RoundTo(ParallelSeriesFormulas::RiskAt(system, x, critical, true), -2); });
+              [&](double x) { return RoundTo(ParallelSeriesFormulas::RiskAt(system, x, critical, true), -2); },
+              monotone == CriticalTimeSearch::Risk::NeverFalls);
 }
 
 void ParallelSeriesEngine::writeRiskGrid(const ParallelSeriesSystem& system, int critical, double t)

@@ -75,7 +75,7 @@ private:
     long long elementRows() const;     // N = m_1 + ... + m_a
     int elementCountOfRow(int row) const;
     double plotRange() const;
-    void plotCurve(int curve, long double step, const std::function<double(double x)>& value);
+    void plotCurve(int curve, long double step, const std::function<double(double x)>& value, bool monotone = false);
 
     const SystemInput& in_;
     SystemOutput& out_;

@@ -102,6 +102,25 @@ bool ParallelSeriesSystem::RiskNeverFalls(int state) const
     return true;
 }
 
+// The reliability as Reliability forms it, bracket by bracket, then 1 minus it; a factor it skips
+// (rate·t >= 38) is exactly 1, which the bounds of its base and power hold too.
+ValueBounds ParallelSeriesSystem::RiskBetween(double first, double last, int state) const
+{
+    ValueBounds reliability = ValueBounds::Exactly(1);
+    for (size_t i = 1; i < kinds_.size() && !reliability.mayFault; ++i) {
+        const Kind& kind = kinds_[i];
+        ValueBounds product = ValueBounds::Exactly(1);
+        for (int row = kind.firstRow + 1; row <= kind.firstRow + kind.elementKinds; ++row) {
+            const Row& entry = rows_[row];
+            product = RiskBounds::StoredProduct(
+                product, RiskBounds::Power(RiskBounds::Base(entry.intensities[state], first, last), entry.elementCount));
+        }
+        reliability = RiskBounds::StoredProduct(
+            reliability, RiskBounds::Power(RiskBounds::StoredComplement(product), kind.subsystemCount));
+    }
+    return RiskBounds::StoredComplement(reliability);
+}
+
 QString ParallelSeriesSystem::Formula(int state) const
 {
     QString text;

@@ -10,6 +10,7 @@
 // Built once per step from the module arrays; the counts n*p_ij and k*q_i are formed here once,
 // so evaluating the reliability at many times repeats only the exp and Power work.
 #include "numbers/ModuleArrays.h"
+#include "numbers/RiskBounds.h"
 
 #include <QString>
 
@@ -45,6 +46,13 @@ public:
     // Whether 1 - R(t, c) can only grow with the time: every intensity of the state and every
     // count n*p_ij and k*q_i not negative (a count the layout left negative, or NaN, may not).
     bool RiskNeverFalls(int state) const;
+
+    // Bounds of RiskAt(tau, state) (unrounded) at every tau in [first, last], 0 <= first <= last
+    // (RiskBounds).
+    ValueBounds RiskBetween(double first, double last, int state) const;
+
+    // The number of element rows: the rough cost of one evaluation.
+    int rows() const { return static_cast<int>(rows_.size()) - 1; }
 
     // The formula text of a state: [1-(1-exp(-0,5*t))^2(1-exp(-0,25*t))^1]^3, intensities to
     // 2 decimals.

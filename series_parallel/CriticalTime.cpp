@@ -6,8 +6,9 @@ constexpr long double kStep = 0.001L;
 
 std::optional<double> CriticalTimeOf(double permittedRisk, const std::function<double(double)>& risk,
                                      CriticalTimeSearch::Risk monotone, long long maxSteps,
-                                     const WorkProgress& progress)
+                                     const WorkProgress& progress, const CriticalTimeSearch::MayReach& mayReach,
+                                     long long cost)
 {
     return CriticalTimeSearch::Find(kStep, CriticalTimeSearch::Report::NextTime, permittedRisk, risk, monotone,
-                                    maxSteps, progress);
+                                    maxSteps, progress, mayReach, cost);
 }

@@ -9,8 +9,10 @@
 // `maxSteps` evaluations never reach it. A floating-point fault of the risk surfaces exactly
 // where that loop would meet it (a negative element count can make a row intensity negative, and
 // then the risk grows until its powers overflow).
-// `monotone` is what the product of the critical state says of itself (KindProduct::NeverFalls).
+// `monotone` is what the product of the critical state says of itself (KindProduct::NeverFalls),
+// `mayReach` what its bounds say of a stretch of times (KindProduct::Bounds).
 std::optional<double> CriticalTimeOf(double permittedRisk, const std::function<double(double tau)>& risk,
                                      CriticalTimeSearch::Risk monotone,
                                      long long maxSteps = CriticalTimeSearch::kMaxSteps,
-                                     const WorkProgress& progress = {});
+                                     const WorkProgress& progress = {},
+                                     const CriticalTimeSearch::MayReach& mayReach = {}, long long cost = 1);

@@ -62,6 +62,24 @@ bool KindProduct::NeverFalls(int state) const
     return !negative;
 }
 
+// The product as at() forms it, factor by factor; a factor at() skips (rate·t >= 38) is exactly 1,
+// which the bounds of its base and power hold too.
+ValueBounds KindProduct::Bounds(int state, double first, double last) const
+{
+    const RealArray& rates = byState_[state];
+    ValueBounds product = ValueBounds::Exactly(1);
+    for (int i = 1; i <= kinds_ && !product.mayFault; ++i)
+        product = RiskBounds::StoredProduct(
+            product, RiskBounds::Power(RiskBounds::Base(rates[i], first, last), exponents_[i]));
+    return product;
+}
+
+bool KindProduct::MayReach(int state, double level, double first, double last) const
+{
+    const ValueBounds bounds = Bounds(state, first, last);
+    return bounds.mayFault || !(bounds.high < level);
+}
+
 RealArray KindExponents(int rows, const RealArray& rowFractions, int kinds)
 {
     RealArray exponents(static_cast<size_t>(kinds + 1), 0.0);

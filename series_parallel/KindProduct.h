@@ -1,5 +1,6 @@
 #pragma once
 #include "numbers/ModuleArrays.h"
+#include "numbers/RiskBounds.h"
 
 // The product over the row kinds i = 1 ... n of [1 - exp(-rate_i(s)·t)]^(e_i), each base, each
 // exponent and each new product stored as a double.
@@ -21,6 +22,15 @@ public:
     // Whether the product of state s never falls as the time grows (and, once it faults, faults
     // at every later time), so that the first time it reaches a level can be bisected for.
     bool NeverFalls(int state) const;
+
+    // Bounds of at(state, t) at every time t in [first, last], 0 <= first <= last (RiskBounds).
+    ValueBounds Bounds(int state, double first, double last) const;
+
+    // Whether at(state, t) may reach `level`, or fault, at some time in [first, last].
+    bool MayReach(int state, double level, double first, double last) const;
+
+    int kinds() const { return kinds_; }
+    int states() const { return static_cast<int>(byState_.size()) - 1; }
 
 private:
     int kinds_;

@@ -416,11 +416,11 @@ void SeriesParallelEngine::SpolehlivostniFunkce(double t)
 
 // Every point costs about one evaluation per pair row.
 void SeriesParallelEngine::plotCurve(int curve, long double step, double range,
-                                     const std::function<double(double x)>& value)
+                                     const std::function<double(double x)>& value, bool monotone)
 {
     const long long cost = static_cast<long long>(std::max<size_t>(state_.Intensities.size(), 1));
     PlotCurve(step, range, cost, value, [this, curve](double x, double y) { out_.addPoint(curve, x, y); },
-              ProgressOf(out_, SharedTexts::CurveStep));
+              ProgressOf(out_, SharedTexts::CurveStep), monotone);
 }
 
 void SeriesParallelEngine::plotReliability(const KindProduct& product)
@@ -428,7 +428,9 @@ void SeriesParallelEngine::plotReliability(const KindProduct& product)
     const double range = plotRange();
     // Read where the pass would read it at its first point; the field does not change meanwhile.
     const int state = IntOf(in_, StavKresli);
-    plotCurve(1, kFinePlotStep, range, [&](double x) { return Formulas::ReliabilityAt(product, state, x); });
+    // Shown rounded, the reliability follows its product: monotone where that is.
+    plotCurve(1, kFinePlotStep, range, [&](double x) { return Formulas::ReliabilityAt(product, state, x); },
+              state >= 1 && state <= product.states() && product.NeverFalls(state));
 }
 
 void SeriesParallelEngine::SpolFce(double t)
@@ -512,7 +514,8 @@ void SeriesParallelEngine::writeLargeSeriesLimit(const LimitBasis& basis)
     out_.setCell(LimRn, 3, 1, in_.fieldText(cas));
     const double range = plotRange();
     const int state = IntOf(in_, StavKresli);
-    plotCurve(2, kFinePlotStep, range, [&](double x) { return Formulas::ReliabilityAt(limit, state, x); });
+    plotCurve(2, kFinePlotStep, range, [&](double x) { return Formulas::ReliabilityAt(limit, state, x); },
+              state >= 1 && state <= limit.states() && limit.NeverFalls(state));
 }
 
 // ---- Sojourn times --------------------------------------------------------------------------
@@ -611,15 +614,18 @@ void SeriesParallelEngine::Riziko()
     const double permittedRisk = Store(RealOf(in_, PovoleneRiziko));
     const auto monotone =
         product.NeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
-    if (const std::optional<double> found = CriticalTimeOf(permittedRisk, risk, monotone, CriticalTimeSearch::kMaxSteps,
-                                                                     ProgressOf(out_, SharedTexts::CriticalTimeStep))) {
+    auto mayReach = [&](double first, double last) { return product.MayReach(critical, permittedRisk, first, last); };
+    if (const std::optional<double> found =
+            CriticalTimeOf(permittedRisk, risk, monotone, CriticalTimeSearch::kMaxSteps,
+                           ProgressOf(out_, SharedTexts::CriticalTimeStep), mayReach, std::max(n, 1))) {
         out_.setFieldText(KritCas, FloatToStr(RoundTo(*found, -4)));
         out_.setVisible(KritCas, true);
     } else {
         out_.showMessage(SeriesParallelTexts::CriticalTimeNotFound);
     }
 
-    plotCurve(3, kRiskPlotStep, plotRange(), [&](double x) { return shownRisk(x, 2); });
+    plotCurve(3, kRiskPlotStep, plotRange(), [&](double x) { return shownRisk(x, 2); },
+              monotone == CriticalTimeSearch::Risk::NeverFalls);
 }
 
 void SeriesParallelEngine::Kresli() { out_.showChart(); }

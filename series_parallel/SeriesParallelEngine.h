@@ -69,7 +69,8 @@ private:
     const QString& chosenIntensityTable() const;
     int elementCountColumn() const;
     double plotRange() const;
-    void plotCurve(int curve, long double step, double range, const std::function<double(double x)>& value);
+    void plotCurve(int curve, long double step, double range, const std::function<double(double x)>& value,
+                   bool monotone = false);
 
     // The shared pieces of the reliability computations.
     RealMatrix meanElementIntensities();

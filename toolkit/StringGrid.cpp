@@ -2,6 +2,7 @@
 
 #include "toolkit/FormBuilder.h"
 #include "toolkit/LongComputation.h"
+#include "toolkit/LongToolTip.h"
 #include "toolkit/StringGridClipboard.h"
 
 #include <QClipboard>
@@ -768,7 +769,7 @@ bool StringGrid::showToolTip(QHelpEvent* help, QAbstractItemView* view)
         QToolTip::hideText();
         help->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), text, view->viewport(), view->visualRect(at));
+        ShowFittedToolTip(help->globalPos(), text, view->viewport(), view->visualRect(at));
     }
     return true;
 }

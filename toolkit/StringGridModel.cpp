@@ -181,3 +181,9 @@ void StringGridModel::forEachShownText(const std::function<void(int column, int 
                 visit(column, row, text);
         }
 }
+
+void StringGridModel::forEachKeptText(const std::function<void(int column, int row, const QString& text)>& visit) const
+{
+    for (auto cell = kept_.cbegin(); cell != kept_.cend(); ++cell)
+        visit(qint32(cell.key() >> 32), qint32(cell.key() & 0xffffffffu), cell.value());
+}

@@ -46,6 +46,8 @@ public:
 
     // Visits every cell within the current size that holds text; empty cells cost nothing.
     void forEachShownText(const std::function<void(int column, int row, const QString& text)>& visit) const;
+    // Visits every text the model keeps for cells outside its current size.
+    void forEachKeptText(const std::function<void(int column, int row, const QString& text)>& visit) const;
 
 private:
     static quint64 key(int column, int row) { return (quint64(quint32(column)) << 32) | quint32(row); }

@@ -4,9 +4,12 @@
 #include "engine/PlainWindow.h"
 #include "engine/ResultTables.h"
 #include "engine/SavedSystem.h"
+#include "toolkit/HelpPages.h"
 #include "toolkit/Messages.h"
+#include "toolkit/RememberedPlaces.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemChanges.h"
+#include "toolkit/SystemWindowHabits.h"
 #include "toolkit/WidgetSystemIO.h"
 
 #include <QAction>
@@ -51,6 +54,9 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return false;
 }
 
+// Where a file dialog starts: the folder it was last left in, or the working folder.
+QString startFolder(const char* dialog) { return RememberedPlaces::LastFolder(QString::fromLatin1(dialog)); }
+
 }  // namespace
 
 bool OpenSystemFile(QWidget* window, const SystemDescription& description, const QString& path)
@@ -85,6 +91,7 @@ bool OpenSystemFile(QWidget* window, const SystemDescription& description, const
     };
     OpenSavedSystem(reading.system, description, target);
     SystemMatchesFile(window, path);
+    RememberedPlaces::AddRecentFile(path);
     return true;
 }
 
@@ -95,12 +102,14 @@ bool SaveSystemFile(QWidget* window, const SystemDescription& description, const
     if (!writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown))))
         return false;
     SystemMatchesFile(window, path);
+    RememberedPlaces::AddRecentFile(path);
     return true;
 }
 
 bool SaveSystemAs(QWidget* window, const SystemDescription& description)
 {
-    const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Save, {}, kSystemFilter);
+    const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Save, startFolder("save"), kSystemFilter);
+    RememberedPlaces::KeepFolderOf(QStringLiteral("save"), path);
     return !path.isEmpty() && SaveSystemFile(window, description, withSuffix(path, kSavedSystemSuffix));
 }
 
@@ -132,11 +141,17 @@ void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
     TrackSystemChanges(window, description);
     auto* bar = new QMenuBar(window);
     QMenu* menu = bar->addMenu(WithMnemonic(Menu, MenuKey));
+    // What the window holds would be replaced by an opened file: asked first, so that a cancel
+    // leaves everything as it was.
+    const auto openChosen = [window, &description](const QString& path) {
+        if (MayLoseSystem(window))
+            OpenSystemFile(window, description, path);
+    };
     QAction* open = menu->addAction(WithMnemonic(Open, OpenKey), window, [window, &description] {
-        // What the window holds would be replaced: asked first, so a cancel leaves everything.
         if (!MayLoseSystem(window))
             return;
-        const QString path = QFileDialog::getOpenFileName(window, Open, {}, kSystemFilter);
+        const QString path = QFileDialog::getOpenFileName(window, Open, startFolder("open"), kSystemFilter);
+        RememberedPlaces::KeepFolderOf(QStringLiteral("open"), path);
         if (!path.isEmpty())
             OpenSystemFile(window, description, path);
     });
@@ -146,12 +161,20 @@ void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
     });
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     menu->addAction(WithMnemonic(Export, ExportKey), window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, Export, {}, kCsvFilter);
+        const QString path = QFileDialog::getSaveFileName(window, Export, startFolder("export"), kCsvFilter);
+        RememberedPlaces::KeepFolderOf(QStringLiteral("export"), path);
         if (!path.isEmpty())
             ExportResultsFile(window, description, withSuffix(path, QStringLiteral(".csv")));
     });
     menu->addSeparator();
+    AddRecentFilesMenu(menu, window, openChosen);
+    menu->addSeparator();
     menu->addAction(WithMnemonic(Close, CloseKey), window, [window] { window->close(); });
+    AddEditMenu(window, bar, description);
+    AddHelpMenu(window, bar, description.window + QStringLiteral(".html"));
+    AddComputeShortcut(window, description);
+    AcceptDroppedSystems(window, openChosen);
+    RememberPlaceOf(window);
     if (window->layout())
         window->layout()->setMenuBar(bar);
 }

@@ -1,5 +1,6 @@
 #include "toolkit/WindowFrame.h"
 
+#include "toolkit/RememberedPlaces.h"
 #include "toolkit/StringGrid.h"
 
 #include <QCheckBox>
@@ -181,6 +182,7 @@ protected:
     {
         if (watched == window_ && event->type() == QEvent::Show) {
             FitToScreen(window_);
+            RememberedPlaces::RestoreGeometry(window_);
             window_->removeEventFilter(this);
             if (QWindow* handle = window_->windowHandle())
                 handle->installEventFilter(this);

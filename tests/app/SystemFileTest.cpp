@@ -83,16 +83,18 @@ TEST_F(SystemFiles, EachWindowHasTheFileMenu)
         QWidget* window = keep(example.make());
         auto* bar = window->findChild<QMenuBar*>();
         ASSERT_NE(bar, nullptr) << example.name;
-        ASSERT_EQ(bar->actions().size(), 1);
+        QStringList menus;
+        for (QAction* action : bar->actions())
+            menus << action->text();
+        EXPECT_EQ(menus, QStringList({"&Soubor", "Úpravy", "Nápověda"}));
         QMenu* menu = bar->actions().first()->menu();
-        EXPECT_EQ(bar->actions().first()->text(), "&Soubor");
-        EXPECT_EQ(QKeySequence::mnemonic(bar->actions().first()->text()), QKeySequence(Qt::ALT | Qt::Key_S));
         QStringList texts;
         for (QAction* action : menu->actions())
             texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
-        // Each item has its own key within the open menu.
-        EXPECT_EQ(texts,
-                  QStringList({"&Otevřít zadání…", "&Uložit zadání…", "&Exportovat výsledky…", "—", "&Zavřít"}));
+        // "Soubor" opens with Alt+S, and each of its items has its own key within it.
+        EXPECT_EQ(QKeySequence::mnemonic(bar->actions().first()->text()), QKeySequence(Qt::ALT | Qt::Key_S));
+        EXPECT_EQ(texts, QStringList({"&Otevřít zadání…", "&Uložit zadání…", "&Exportovat výsledky…", "—",
+                                      "Nedávné soubory", "—", "&Zavřít"}));
         EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     }
