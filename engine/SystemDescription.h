@@ -13,11 +13,21 @@
 class SystemInput;
 class SystemOutput;
 
+// What of a window's module a saved file keeps: the flag the layout buttons set. The module's
+// arrays are not kept: every computation sizes and fills what it reads before it reads it.
+class SavedModuleState {
+public:
+    virtual ~SavedModuleState() = default;
+    virtual bool intensitiesReady() const = 0;
+    virtual void setIntensitiesReady(bool ready) = 0;
+};
+
 // The buttons of one window over any pair of engine interfaces; a session keeps the window's
 // module state between presses, as the window keeps it.
-class ButtonSession {
+class ButtonSession : public SavedModuleState {
 public:
-    virtual ~ButtonSession() = default;
+    // A session in the same state, module arrays included, for runs that start alike.
+    virtual std::unique_ptr<ButtonSession> clone() const = 0;
     // False for a name that is not one of the window's buttons.
     virtual bool press(const SystemInput& in, SystemOutput& out, const QString& button) = 0;
 };
@@ -49,6 +59,8 @@ struct SystemDescription {
     QString computeButton;
     QList<ResultTable> results;  // in the order the window shows them
     QString criticalTime;        // the field of the critical time
+    QString criticalTimeLabel;   // its caption
+    QString criticalTimeHeading; // the caption's text
     QList<GridSize> initialSizes;
     std::function<std::unique_ptr<ButtonSession>()> newSession;
 

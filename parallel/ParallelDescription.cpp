@@ -20,6 +20,8 @@ const SystemDescription& ParallelDescription()
          {ParallelNames::MSTab, ParallelNames::Label17, ParallelTexts::SystemTimesHeading},
          {ParallelNames::FunkceRizika, ParallelNames::Label19, ParallelTexts::RiskHeading}},
         ParallelNames::KritCas,
+        ParallelNames::Label18,
+        ParallelTexts::CriticalTimeHeading,
         {{ParallelNames::tabulka, 4, 10},
          {ParallelNames::Tab2, 5, 5},
          {ParallelNames::Rn, 3, 2},

@@ -1,6 +1,8 @@
 #pragma once
 #include "parallel/ParallelEngine.h"
 
+#include "engine/SystemDescription.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -14,7 +16,7 @@ class StringGrid;
 // reliability function, its limit for large systems, the mean sojourn times of the elements and
 // of the system, the risk with its critical time, and the three curves of the chart window) is
 // the parallel engine's, run over the window's widgets (TForm3Handlers.cpp).
-class TForm3 : public QWidget {
+class TForm3 : public QWidget, public SavedModuleState {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
@@ -74,6 +76,8 @@ public:
 
     // The parallel module, kept by the window for as long as it lives.
     const ParallelState& State() const { return state_; }
+    bool intensitiesReady() const override { return state_.IntensitiesReady; }
+    void setIntensitiesReady(bool ready) override { state_.IntensitiesReady = ready; }
 
 private:
     void createControls();

@@ -22,6 +22,8 @@ const SystemDescription& ParallelSeriesDescription()
          {ParallelSeriesNames::MSTab, ParallelSeriesNames::Label17, ParallelSeriesTexts::SystemTimesHeading},
          {ParallelSeriesNames::FunkceRizika, ParallelSeriesNames::Label19, ParallelSeriesTexts::RiskHeading}},
         ParallelSeriesNames::KritCas,
+        ParallelSeriesNames::Label18,
+        ParallelSeriesTexts::CriticalTimeHeading,
         {{ParallelSeriesNames::tabulkaRady, 3, 2},
          {ParallelSeriesNames::TabIntenzity, 4, 2},
          {ParallelSeriesNames::Tab2Intenzity, 2, 2},

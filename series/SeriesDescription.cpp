@@ -19,6 +19,8 @@ const SystemDescription& SeriesDescription()
          {SeriesNames::MSTab, SeriesNames::Label14, SeriesTexts::SystemTimesHeading},
          {SeriesNames::FunkceRizika, SeriesNames::Label16, SeriesTexts::RiskHeading}},
         SeriesNames::KritCas,
+        SeriesNames::Label15,
+        SeriesTexts::CriticalTimeHeading,
         {{SeriesNames::tabulka, 4, 10},
          {SeriesNames::Tab2, 5, 5},
          {SeriesNames::Rn, 3, 2},

@@ -22,6 +22,8 @@ const SystemDescription& SeriesParallelDescription()
          {SeriesParallelNames::MSTab, SeriesParallelNames::Label17, SeriesParallelTexts::SystemTimesHeading},
          {SeriesParallelNames::FunkceRizika, SeriesParallelNames::Label19, SeriesParallelTexts::RiskHeading}},
         SeriesParallelNames::KritCas,
+        SeriesParallelNames::Label18,
+        SeriesParallelTexts::CriticalTimeHeading,
         {{SeriesParallelNames::tabulkaRady, 3, 2},
          {SeriesParallelNames::TabIntenzity, 4, 2},
          {SeriesParallelNames::Tab2Intenzity, 3, 2},

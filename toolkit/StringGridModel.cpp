@@ -124,6 +124,15 @@ void StringGridModel::clearCells(long long lastColumn, long long lastRow)
         emit dataChanged(index(1, 1), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole, Qt::EditRole});
 }
 
+void StringGridModel::forgetCells()
+{
+    for (QString& text : shown_)
+        text.clear();
+    kept_.clear();
+    if (rows_ > 0 && columns_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
 void StringGridModel::setSize(int columns, int rows)
 {
     if (columns == columns_ && rows == rows_)

@@ -25,6 +25,8 @@ public:
     void setSize(int columns, int rows);
     // Empties the data cells (1 ... lastColumn, 1 ... lastRow), shown or kept out of sight.
     void clearCells(long long lastColumn, long long lastRow);
+    // Empties every cell, labels and cells out of sight included, as in a grid just made.
+    void forgetCells();
     int rows() const { return rows_; }
     int columns() const { return columns_; }
 

@@ -4,6 +4,8 @@
 #include "engine/PlainWindow.h"
 #include "engine/ResultTables.h"
 #include "engine/SavedSystem.h"
+#include "numbers/NumberRules.h"
+#include "toolkit/Forms.h"
 #include "toolkit/HelpPages.h"
 #include "toolkit/Messages.h"
 #include "toolkit/RememberedPlaces.h"
@@ -22,7 +24,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <limits>
 
 namespace {
 
@@ -43,6 +44,14 @@ QString withSuffix(QString path, const QString& suffix)
     if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive) && QFileInfo(path).suffix().isEmpty())
         path += suffix;
     return path;
+}
+
+SavedModuleState& moduleOf(QWidget* window)
+{
+    auto* module = dynamic_cast<SavedModuleState*>(window);
+    if (!module)
+        qFatal("%s keeps no module state", qPrintable(window->objectName()));
+    return *module;
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -66,40 +75,64 @@ bool OpenSystemFile(QWidget* window, const SystemDescription& description, const
         ShowMessage(reading.error);
         return false;
     }
-    // The same opening over plain data tells which layout buttons run through on the saved
-    // fields; the window presses only those, so opening a sound file never shows a message.
+    // Every text reads as it read where it was typed.
+    const SavedSystem system = TypedWith(reading.system, DecimalSeparator());
+    // A version 1 file presses the layout buttons: the same opening over plain data tells which
+    // are pressed and whether the last one refuses, so the window presses just those, and a
+    // refusing one shows its own message.
     PlainWindow trial(description);
-    const QStringList runThrough = trial.open(reading.system);
+    const QStringList pressed = trial.open(system);
+    const bool lastRefuses = trial.lastPress().kind != PressOutcome::Finished;
 
     WidgetSystemIO io(window);
+    EmptyResults(window, description);
     OpeningTarget target{
         [&io](const QString& field, const QString& text) { io.setFieldText(field, text); },
         [window](const QString& box, bool ticked) { control<QCheckBox>(window, box)->setChecked(ticked); },
         [&io](const QString& grid, int column, int row, const QString& text) { io.setCell(grid, column, row, text); },
-        [&io](const QString& grid, int columns, int rows, bool shown) {
-            io.clearCells(grid, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max());
+        [&io, window](const QString& grid, int columns, int rows, bool shown) {
+            control<StringGrid>(window, grid)->forgetCells();
             io.setColumnCount(grid, columns);
             io.setRowCount(grid, rows);
             io.setVisible(grid, shown);
         },
-        [window, &runThrough](const QString& button) {
-            if (!runThrough.contains(button))
+        [window, &pressed, lastRefuses](const QString& button) {
+            if (!pressed.contains(button))
                 return false;
             control<QPushButton>(window, button)->click();
-            return true;
+            return !(lastRefuses && button == pressed.last());
         },
+        [window](bool ready) { moduleOf(window).setIntensitiesReady(ready); },
     };
-    OpenSavedSystem(reading.system, description, target);
+    OpenSavedSystem(system, description, target);
     SystemMatchesFile(window, path);
     RememberedPlaces::AddRecentFile(path);
     return true;
+}
+
+void EmptyResults(QWidget* window, const SystemDescription& description)
+{
+    WidgetSystemIO io(window);
+    for (const ResultTable& result : description.results) {
+        const GridSize first = description.initialSize(result.grid);
+        control<StringGrid>(window, result.grid)->forgetCells();
+        io.setColumnCount(result.grid, first.columns);
+        io.setRowCount(result.grid, first.rows);
+        io.setVisible(result.grid, false);
+        io.setVisible(result.label, false);
+    }
+    io.setFieldText(description.criticalTime, {});
+    io.setVisible(description.criticalTime, false);
+    io.setVisible(description.criticalTimeLabel, false);
+    if (Form6)
+        io.clearCurves();
 }
 
 bool SaveSystemFile(QWidget* window, const SystemDescription& description, const QString& path)
 {
     const WidgetSystemIO io(window);
     const auto shown = [window](const QString& grid) { return !control<QWidget>(window, grid)->isHidden(); };
-    if (!writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown))))
+    if (!writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown, moduleOf(window)))))
         return false;
     SystemMatchesFile(window, path);
     RememberedPlaces::AddRecentFile(path);
@@ -126,13 +159,14 @@ QString WithMnemonic(const QString& caption, QChar key)
 bool ExportResultsFile(QWidget* window, const SystemDescription& description, const QString& path)
 {
     const WidgetSystemIO io(window);
-    const QList<ShownTable> tables = ShownResultTables(
-        description, io, [window](const QString& grid) { return !control<QWidget>(window, grid)->isHidden(); });
+    const auto shown = [window](const QString& name) { return !control<QWidget>(window, name)->isHidden(); };
+    const QList<ShownTable> tables = ShownResultTables(description, io, shown);
     if (tables.isEmpty()) {
         ShowMessage(QStringLiteral("Okno zatím neukazuje žádné výsledky, není co exportovat."));
         return false;
     }
-    return writeFile(path, ResultTablesCsv(tables));
+    const QString critical = shown(description.criticalTime) ? io.fieldText(description.criticalTime) : QString();
+    return writeFile(path, ResultsCsv(description, io, tables, critical));
 }
 
 void AddSystemFileMenu(QWidget* window, const SystemDescription& description)

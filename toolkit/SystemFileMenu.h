@@ -1,6 +1,6 @@
 #pragma once
-// The menu "Soubor" of a system window: open and save the system as typed (".velmora.json")
-// and export the result tables the window shows into a CSV file. The menu asks for the file
+// The menu "Soubor" of a system window: open and save the system as the window holds it
+// (".velmora.json"; the window is a SavedModuleState) and export the result tables the window shows into a CSV file. The menu asks for the file
 // with a dialog; the handlers below take the path, so they run without one.
 #include "engine/SystemDescription.h"
 
@@ -17,6 +17,9 @@ bool SaveSystemFile(QWidget* window, const SystemDescription& description, const
 bool ExportResultsFile(QWidget* window, const SystemDescription& description, const QString& path);
 // Asks where to save with a dialog, then saves there; false when the user cancelled or it failed.
 bool SaveSystemAs(QWidget* window, const SystemDescription& description);
+// The result grids, their captions, the critical time and the chart as a fresh window shows them:
+// an opened system starts with no results of the one before.
+void EmptyResults(QWidget* window, const SystemDescription& description);
 
 // The menu's captions.
 namespace SystemFileTexts {
