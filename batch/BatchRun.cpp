@@ -1,6 +1,8 @@
 #include "batch/BatchRun.h"
 
 #include "engine/JsonLines.h"
+#include "engine/ModelNotes.h"
+#include "engine/ReportContent.h"
 #include "engine/PlainWindow.h"
 #include "batch/Systems.h"
 #include "engine/ResultTables.h"
@@ -12,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "unknown"
@@ -127,6 +131,20 @@ QList<ShownTable> shownTables(const PlainWindow& window)
                              [&](const QString& grid) { return window.io().visible(grid); });
 }
 
+QByteArray notesJson(const QList<ModelNote>& notes)
+{
+    QList<QByteArray> items;
+    for (const ModelNote& note : notes) {
+        QList<QByteArray> cells;
+        for (const NotedCell& cell : note.cells)
+            cells << "[" + JsonText(cell.grid) + ", " + JsonText(cell.column) + ", " + JsonText(cell.row) + "]";
+        items << JsonObjectLines({{QStringLiteral("text"), JsonText(note.text)},
+                                  {QStringLiteral("cells"), JsonArrayLines(cells, "            ")}},
+                                 "        ");
+    }
+    return JsonArrayLines(items, "    ");
+}
+
 // One line a table row and one line a curve point.
 QByteArray resultsJson(const PlainWindow& window, const Request& request)
 {
@@ -152,14 +170,33 @@ QByteArray resultsJson(const PlainWindow& window, const Request& request)
                                echoMembers(request) +
                                JsonMembers{{QStringLiteral("tables"), JsonArrayLines(tablesJson, "    ")},
                                            {window.description().criticalTime, criticalTimeJson(window)},
-                                           {QStringLiteral("curves"), JsonObjectLines(curves, "    ")}},
+                                           {QStringLiteral("curves"), JsonObjectLines(curves, "    ")},
+                                           {QStringLiteral("notes"), notesJson(PlainWindowNotes(window))}},
                            "") +
            "\n";
 }
 
 QByteArray resultsCsv(const PlainWindow& window)
 {
-    return ResultsCsv(window.description(), window.io(), shownTables(window), criticalTimeOf(window));
+    return ResultsCsv(window.description(), window.io(), shownTables(window), criticalTimeOf(window),
+                      NoteTexts(PlainWindowNotes(window)));
+}
+
+QByteArray resultsPdf(const PlainWindow& window, const Request& request, const ReportWriter& report)
+{
+    const DataSystemIO& io = window.io();
+    return report(CollectReport(window.description(), io, [&io](const QString& grid) { return io.visible(grid); },
+                                {io.points(1), io.points(2), io.points(3)}, QFileInfo(request.file).fileName(),
+                                QDateTime::currentDateTime()));
+}
+
+QByteArray formatted(const PlainWindow& window, const Request& request, const ReportWriter& report)
+{
+    if (request.format == QLatin1String("csv"))
+        return resultsCsv(window);
+    if (request.format == QLatin1String("pdf"))
+        return resultsPdf(window, request, report);
+    return resultsJson(window, request);
 }
 
 int statusOf(const PressOutcome& press)
@@ -297,7 +334,7 @@ bool writesOverInput(const Request& request)
     return descriptor >= 0 ? SameFile(descriptor, request.file) : SameFile(request.output, request.file);
 }
 
-BatchResult run(const Request& request)
+BatchResult run(const Request& request, const ReportWriter& report)
 {
     if (writesOverInput(request))
         return unreadable(QStringLiteral("Výstup %1 je vstupní soubor %2, ten se nepřepisuje. / The output %1 is the "
@@ -342,7 +379,7 @@ BatchResult run(const Request& request)
         if (result.status == kUnreadable)
             return unreadable(problem);
         result.messages = opened.messages();
-        result.output = request.format == QLatin1String("csv") ? resultsCsv(opened) : resultsJson(opened, request);
+        result.output = formatted(opened, request, report);
     }
     if (!request.output.isEmpty()) {
         if (const QString problem = WriteWholeFile(request.output, result.output); !problem.isEmpty())
@@ -373,7 +410,7 @@ QString VelmoraVersion() { return QStringLiteral(VELMORA_VERSION); }
 QString BatchHelpText()
 {
     return QStringLiteral(
-        "Použití / Usage: velmora [--batch SOUBOR.velmora.json [--format json|csv] [--output SOUBOR]\n"
+        "Použití / Usage: velmora [--batch SOUBOR.velmora.json [--format json|csv|pdf] [--output SOUBOR]\n"
         "                 [--set POLE=TEXT]... [--layout] [--decimal-separator ,|.]\n"
         "                 [--sweep POLE=OD:DO:KROK [--pick TABULKA[sloupec,řádek]]...]]\n"
         "\n"
@@ -384,11 +421,14 @@ QString BatchHelpText()
         "                     a stisku „Počítej“.\n"
         "                     Computes a saved system with no window, as its window does after opening\n"
         "                     the file and pressing \"Počítej\".\n"
-        "  --format json|csv  json (výchozí): soubor, přepsání, oddělovač, výsledkové tabulky, jak je okno\n"
-        "                     ukazuje, KritCas a tři křivky; csv: zadání, tabulky a KritCas jako export okna.\n"
+        "  --format json|csv|pdf\n"
+        "                     json (výchozí): soubor, přepsání, oddělovač, výsledkové tabulky, jak je okno\n"
+        "                     ukazuje, KritCas, tři křivky a poznámky k modelu; csv: zadání, tabulky, KritCas\n"
+        "                     a poznámky jako export okna; pdf: zpráva okna.\n"
         "                     json (default): the file, the overrides, the separator, the result tables as\n"
-        "                     the window shows them, KritCas and the three curves; csv: the inputs, the\n"
-        "                     tables and KritCas as the window's export writes them.\n"
+        "                     the window shows them, KritCas, the three curves and the notes on the model;\n"
+        "                     csv: the inputs, the tables, KritCas and the notes as the window's export\n"
+        "                     writes them; pdf: the window's report.\n"
         "  --output SOUBOR    Zapíše výsledky do souboru místo na standardní výstup.\n"
         "                     Writes the results to a file instead of standard output.\n"
         "  --set POLE=TEXT    Po otevření souboru napíše text do pole, jako by ho napsal uživatel\n"
@@ -429,7 +469,7 @@ QString BatchHelpText()
         "  3  soubor nebo volbu nelze přečíst / the file or an option cannot be read\n");
 }
 
-BatchResult RunBatch(const QStringList& arguments)
+BatchResult RunBatch(const QStringList& arguments, const ReportWriter& report)
 {
     QCommandLineParser parser;
     const QCommandLineOption batch(QStringLiteral("batch"), {}, QStringLiteral("file"));
@@ -459,9 +499,15 @@ BatchResult RunBatch(const QStringList& arguments)
     if (!parser.isSet(batch))
         return unreadable(QStringLiteral("Chybí volba --batch SOUBOR. / Missing --batch FILE. (velmora --help)"));
     const QString chosenFormat = parser.value(format);
-    if (chosenFormat != QLatin1String("json") && chosenFormat != QLatin1String("csv"))
-        return unreadable(QStringLiteral("Neznámý formát %1, lze json nebo csv. / Unknown format %1: json or csv.")
-                              .arg(chosenFormat));
+    if (chosenFormat == QLatin1String("pdf") && !report)
+        return unreadable(QStringLiteral("Formát pdf tento běh programu neumí. / This run cannot write pdf."));
+    if (chosenFormat != QLatin1String("json") && chosenFormat != QLatin1String("csv") &&
+        chosenFormat != QLatin1String("pdf"))
+        return unreadable(
+            QStringLiteral("Neznámý formát %1, lze json, csv nebo pdf. / Unknown format %1: json, csv or pdf.")
+                .arg(chosenFormat));
+    if (chosenFormat == QLatin1String("pdf") && parser.isSet(sweep))
+        return unreadable(QStringLiteral("Volba --sweep neumí formát pdf. / --sweep cannot write pdf."));
     const QString chosenSeparator = parser.value(separator);
     if (parser.isSet(separator) && chosenSeparator != QLatin1String(",") && chosenSeparator != QLatin1String("."))
         return unreadable(QStringLiteral("Desetinný oddělovač %1 není čárka ani tečka. / The decimal separator %1 is "
@@ -475,7 +521,8 @@ BatchResult RunBatch(const QStringList& arguments)
         return unreadable(QStringLiteral("Nečekaný argument %1. / Unexpected argument %1. (velmora --help)")
                               .arg(parser.positionalArguments().first()));
     return run({parser.value(batch), chosenFormat, parser.value(output), parser.values(set), chosenSeparator,
-                parser.isSet(layout), parser.value(sweep), parser.values(pick)});
+                parser.isSet(layout), parser.value(sweep), parser.values(pick)},
+               report);
 }
 
 // Only a start with no arguments at all opens the windows; anything else is the command line's.
@@ -485,15 +532,30 @@ bool IsCommandLineRun(int argc, char* argv[])
     return argc > 1;
 }
 
-int RunCommandLine(int argc, char* argv[])
+bool AsksForReport(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--format=pdf") || argument == QLatin1String("-format=pdf"))
+            return true;
+        if ((argument == QLatin1String("--format") || argument == QLatin1String("-format")) && i + 1 < argc &&
+            QString::fromLocal8Bit(argv[i + 1]) == QLatin1String("pdf"))
+            return true;
+    }
+    return false;
+}
+
+int RunCommandLine(int argc, char* argv[], const ReportWriter& report)
 {
     HoldClosedStandardDescriptors();
-    QCoreApplication application(argc, argv);
+    std::optional<QCoreApplication> own;
+    if (!QCoreApplication::instance())
+        own.emplace(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setApplicationVersion(VelmoraVersion());
     // Numbers are read and written as the window reads and writes them.
     TakeSystemDecimalSeparator();
-    BatchResult result = RunBatch(QCoreApplication::arguments());
+    BatchResult result = RunBatch(QCoreApplication::arguments(), report);
     if (const QString failure = WriteStandardOutput(result.output); !failure.isEmpty()) {
         result.messages << failure;
         result.status = kUnreadable;

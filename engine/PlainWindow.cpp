@@ -1,5 +1,7 @@
 #include "engine/PlainWindow.h"
 
+#include "engine/ModelNotes.h"
+
 PlainWindow::PlainWindow(const SystemDescription& window)
     : window_(window), io_(window), session_(window.newSession())
 {
@@ -42,4 +44,11 @@ QStringList PlainWindow::open(const SavedSystem& system)
         [this](bool ready) { session_->setIntensitiesReady(ready); },
     };
     return OpenSavedSystem(system, window_, target);
+}
+
+QList<ModelNote> PlainWindowNotes(const PlainWindow& window)
+{
+    const DataSystemIO& io = window.io();
+    const CurvePoints curves{io.points(1), io.points(2), io.points(3)};
+    return ModelNotes(window.description(), io, [&io](const QString& grid) { return io.visible(grid); }, curves);
 }

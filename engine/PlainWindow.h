@@ -10,6 +10,8 @@
 
 #include <memory>
 
+struct ModelNote;
+
 class PlainWindow {
 public:
     explicit PlainWindow(const SystemDescription& window);
@@ -39,3 +41,6 @@ private:
     PressOutcome last_;
     QStringList messages_;
 };
+
+// The notes on the model of what the plain window shows now, its curves included.
+QList<ModelNote> PlainWindowNotes(const PlainWindow& window);

@@ -1,5 +1,6 @@
 #include "engine/ResultTables.h"
 
+#include "engine/ModelNotes.h"
 #include "numbers/NumberRules.h"
 
 namespace {
@@ -51,7 +52,7 @@ QList<ShownTable> ShownResultTables(const SystemDescription& window, const Syste
 }
 
 QByteArray ResultsCsv(const SystemDescription& window, const SystemInput& in, const QList<ShownTable>& tables,
-                      const QString& criticalTime)
+                      const QString& criticalTime, const QStringList& notes)
 {
     QString text = CsvLine({QStringLiteral("Zadání")});
     text += CsvLine({QStringLiteral("Desetinný oddělovač"), QString(DecimalSeparator())});
@@ -66,5 +67,10 @@ QByteArray ResultsCsv(const SystemDescription& window, const SystemInput& in, co
     }
     if (!criticalTime.isNull())
         text += QLatin1String("\r\n") + CsvLine({window.criticalTimeHeading}) + CsvLine({criticalTime});
+    if (!notes.isEmpty()) {
+        text += QLatin1String("\r\n") + CsvLine({ModelNoteTexts::Heading});
+        for (const QString& note : notes)
+            text += CsvLine({note});
+    }
     return CsvFile(text);
 }

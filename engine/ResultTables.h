@@ -30,6 +30,7 @@ QStringList GridRow(const SystemInput& in, const QString& grid, int row);
 QString CsvLine(const QStringList& cells);
 QByteArray CsvFile(const QString& text);
 
-// The shown results with their inputs; `criticalTime` is null where the window hides it.
+// The shown results with their inputs; `criticalTime` is null where the window hides it. The notes
+// on the model, when there are any, follow under their own heading.
 QByteArray ResultsCsv(const SystemDescription& window, const SystemInput& in, const QList<ShownTable>& tables,
-                      const QString& criticalTime);
+                      const QString& criticalTime, const QStringList& notes = {});

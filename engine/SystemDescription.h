@@ -50,6 +50,28 @@ struct ResultTable {
     QString heading;  // the caption's text
 };
 
+// Where a window's intensity tables keep the intensities and the counts that the notes on the
+// model read: the state-by-state table has λ(s) in column s and the count in the column after
+// the last state; the a^(u-b) table has its own columns.
+struct IntensityTables {
+    QString formBox;     // ticked: the a^(u-b) table is the one read
+    QString stateTable;
+    QString powerTable;
+    int aColumn = 0;
+    int bColumn = 0;
+    int countColumn = 0;
+    QString kindTable;   // the table of row or subsystem kinds, or empty
+    int kindCountColumn = 0;
+};
+
+// The captions a report names the inputs by, beside the controls' names.
+struct WindowCaptions {
+    QString title;               // the window's caption
+    QStringList fieldLabels;     // of `fields`, in their order
+    QStringList checkLabels;     // of `checks`, in their order
+    QString name;                // the title over the window, where it differs from its caption
+};
+
 struct SystemDescription {
     QString window;  // the name a saved file gives: "series", "parallel", …
     QStringList fields;
@@ -63,6 +85,8 @@ struct SystemDescription {
     QString criticalTimeHeading; // the caption's text
     QList<GridSize> initialSizes;
     std::function<std::unique_ptr<ButtonSession>()> newSession;
+    IntensityTables intensities;
+    WindowCaptions captions;
 
     GridSize initialSize(const QString& grid) const
     {

@@ -30,6 +30,12 @@ const SystemDescription& ParallelDescription()
          {ParallelNames::MSTab, 5, 2},
          {ParallelNames::FunkceRizika, 2, 2}},
         [] { return std::unique_ptr<ButtonSession>(new ParallelSession); },
+        {ParallelNames::VolbaIntenzit, ParallelNames::Tab2, ParallelNames::tabulka, 2, 3, 1, {}, 0},
+        {ParallelTexts::Title,
+         {ParallelTexts::ElementsLabel, ParallelTexts::KindsLabel, ParallelTexts::StatesLabel, ParallelTexts::TimeLabel,
+          ParallelTexts::CriticalLabel, ParallelTexts::RiskLabel, ParallelTexts::OperationTimeLabel,
+          ParallelTexts::RangeLabel, ParallelTexts::PlotStateLabel},
+         {ParallelTexts::PowerFormBox}, {}},
     };
     return description;
 }

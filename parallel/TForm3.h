@@ -9,6 +9,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ModelNotesView;
 class StringGrid;
 
 // The parallel-system window: n elements of K kinds in parallel, each with the states 0 ... z.
@@ -73,6 +74,7 @@ public:
     StringGrid* FunkceRizika;
     QLabel* Label18;
     QLineEdit* KritCas;
+    ModelNotesView* Notes = nullptr;
 
     // The parallel module, kept by the window for as long as it lives.
     const ParallelState& State() const { return state_; }

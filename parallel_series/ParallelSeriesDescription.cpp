@@ -33,6 +33,15 @@ const SystemDescription& ParallelSeriesDescription()
          {ParallelSeriesNames::MSTab, 2, 2},
          {ParallelSeriesNames::FunkceRizika, 2, 2}},
         [] { return std::unique_ptr<ButtonSession>(new ParallelSeriesSession); },
+        {ParallelSeriesNames::VolbaIntenzit, ParallelSeriesNames::Tab2Intenzity, ParallelSeriesNames::TabIntenzity, 1, 2,
+         3, ParallelSeriesNames::tabulkaRady, 1},
+        {ParallelSeriesTexts::WindowTitle,
+         {ParallelSeriesTexts::SubsystemsLabel, ParallelSeriesTexts::ElementsLabel, ParallelSeriesTexts::StatesLabel,
+          ParallelSeriesTexts::TimeLabel, ParallelSeriesTexts::CriticalLabel, ParallelSeriesTexts::RiskLabel,
+          ParallelSeriesTexts::OperationTimeLabel, ParallelSeriesTexts::KindsLabel, ParallelSeriesTexts::RangeLabel,
+          ParallelSeriesTexts::PlotStateLabel},
+         {ParallelSeriesTexts::SmallCaseBox, ParallelSeriesTexts::LargeCaseBox, ParallelSeriesTexts::PowerFormBox},
+         ParallelSeriesTexts::Title},
     };
     return description;
 }

@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ModelNotesView;
 class StringGrid;
 
 class TForm5 : public QWidget, public SavedModuleState {
@@ -87,6 +88,7 @@ public:
     StringGrid* FunkceRizika;
     QLabel* Label18;
     QLineEdit* KritCas;
+    ModelNotesView* Notes = nullptr;
 
 private:
     void createControls();

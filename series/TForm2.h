@@ -9,6 +9,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ModelNotesView;
 class StringGrid;
 
 // The series system window: N elements of k kinds in series, each with the states 0 … z. The
@@ -39,6 +40,7 @@ public:
     StringGrid* MSTab;
     StringGrid* FunkceRizika;
     QLineEdit* KritCas;
+    ModelNotesView* Notes = nullptr;
 
     QPushButton* Button1;  // Zpět
     QPushButton* Button2;  // the table layout

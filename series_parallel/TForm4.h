@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ModelNotesView;
 class StringGrid;
 
 // The series-parallel window: k rows in parallel, each a series of l elements, the rows of n
@@ -78,6 +79,7 @@ public:
     StringGrid* FunkceRizika;
     QLabel* Label18;
     QLineEdit* KritCas;
+    ModelNotesView* Notes = nullptr;
 
     // The series-parallel module, kept by the window until the program ends.
     const SeriesParallelState& State() const { return state_; }

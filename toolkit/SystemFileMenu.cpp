@@ -1,5 +1,6 @@
 #include "toolkit/SystemFileMenu.h"
 
+#include "engine/ModelNotes.h"
 #include "engine/Opening.h"
 #include "engine/PlainWindow.h"
 #include "engine/ResultTables.h"
@@ -8,9 +9,11 @@
 #include "toolkit/Forms.h"
 #include "toolkit/HelpPages.h"
 #include "toolkit/Messages.h"
+#include "toolkit/ModelNotesView.h"
 #include "toolkit/RememberedPlaces.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemChanges.h"
+#include "toolkit/SystemReport.h"
 #include "toolkit/SystemWindowHabits.h"
 #include "toolkit/WidgetSystemIO.h"
 
@@ -29,6 +32,7 @@ namespace {
 
 const QString kSystemFilter = QStringLiteral("Zadání systému (*.velmora.json);;Všechny soubory (*)");
 const QString kCsvFilter = QStringLiteral("Tabulky CSV (*.csv);;Všechny soubory (*)");
+const QString kPdfFilter = QStringLiteral("Zpráva PDF (*.pdf);;Všechny soubory (*)");
 
 template <typename T>
 T* control(QWidget* window, const QString& name)
@@ -107,6 +111,8 @@ bool OpenSystemFile(QWidget* window, const SystemDescription& description, const
     OpenSavedSystem(system, description, target);
     SystemMatchesFile(window, path);
     RememberedPlaces::AddRecentFile(path);
+    window->setProperty(kSystemFileProperty, path);
+    RefreshModelNotes(window);
     return true;
 }
 
@@ -136,6 +142,7 @@ bool SaveSystemFile(QWidget* window, const SystemDescription& description, const
         return false;
     SystemMatchesFile(window, path);
     RememberedPlaces::AddRecentFile(path);
+    window->setProperty(kSystemFileProperty, path);
     return true;
 }
 
@@ -166,7 +173,7 @@ bool ExportResultsFile(QWidget* window, const SystemDescription& description, co
         return false;
     }
     const QString critical = shown(description.criticalTime) ? io.fieldText(description.criticalTime) : QString();
-    return writeFile(path, ResultsCsv(description, io, tables, critical));
+    return writeFile(path, ResultsCsv(description, io, tables, critical, NoteTexts(WindowNotes(window, description))));
 }
 
 void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
@@ -200,6 +207,16 @@ void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
         if (!path.isEmpty())
             ExportResultsFile(window, description, withSuffix(path, QStringLiteral(".csv")));
     });
+    menu->addAction(WithMnemonic(ExportReport, QLatin1Char('P')), window, [window, &description] {
+        const QString path = QFileDialog::getSaveFileName(window, ExportReport, startFolder("report"), kPdfFilter);
+        RememberedPlaces::KeepFolderOf(QStringLiteral("report"), path);
+        if (!path.isEmpty())
+            ExportReportFile(window, description, withSuffix(path, QStringLiteral(".pdf")));
+    });
+    QAction* print = menu->addAction(WithMnemonic(Print, QLatin1Char('T')), window, [window, &description] {
+        PrintReport(window, description);
+    });
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     menu->addSeparator();
     AddRecentFilesMenu(menu, window, openChosen);
     menu->addSeparator();

@@ -11,6 +11,9 @@ class QWidget;
 // Puts the menu bar on the window's layout; call once the window has its layout.
 void AddSystemFileMenu(QWidget* window, const SystemDescription& description);
 
+// The window keeps the path of the system file it last opened or saved under this property.
+inline const char* const kSystemFileProperty = "velmoraSystemFile";
+
 // Each returns whether it did its work; whatever went wrong was shown with ShowMessage.
 bool OpenSystemFile(QWidget* window, const SystemDescription& description, const QString& path);
 bool SaveSystemFile(QWidget* window, const SystemDescription& description, const QString& path);
@@ -27,6 +30,8 @@ inline const QString Menu = QStringLiteral("Soubor");
 inline const QString Open = QStringLiteral("Otevřít zadání…");
 inline const QString Save = QStringLiteral("Uložit zadání…");
 inline const QString Export = QStringLiteral("Exportovat výsledky…");
+inline const QString ExportReport = QStringLiteral("Exportovat zprávu (PDF)…");
+inline const QString Print = QStringLiteral("Tisk…");
 inline const QString Close = QStringLiteral("Zavřít");
 // The letter of each caption that Alt (in the open menu, the letter alone) takes to it.
 inline const QChar MenuKey = QLatin1Char('S');

@@ -135,6 +135,8 @@ QVBoxLayout* ResultColumn(const WindowParts& parts)
         column->addWidget(result.caption);
         column->addWidget(result.control, 1);
     }
+    if (parts.notes)
+        column->addWidget(parts.notes);
     column->addStretch(0);
     return column;
 }

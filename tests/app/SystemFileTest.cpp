@@ -94,10 +94,12 @@ TEST_F(SystemFiles, EachWindowHasTheFileMenu)
             texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
         // "Soubor" opens with Alt+S, and each of its items has its own key within it.
         EXPECT_EQ(QKeySequence::mnemonic(bar->actions().first()->text()), QKeySequence(Qt::ALT | Qt::Key_S));
-        EXPECT_EQ(texts, QStringList({"&Otevřít zadání…", "&Uložit zadání…", "&Exportovat výsledky…", "—",
-                                      "Nedávné soubory", "—", "&Zavřít"}));
+        EXPECT_EQ(texts, QStringList({"&Otevřít zadání…", "&Uložit zadání…", "&Exportovat výsledky…",
+                                      "Ex&portovat zprávu (PDF)…", "&Tisk…", "—", "Nedávné soubory", "—",
+                                      "&Zavřít"}));
         EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        EXPECT_EQ(menu->actions()[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     }
 }
 

@@ -189,7 +189,9 @@ TEST_F(Batch, UnreadableInputsEndWithStatusThree)
          "101)."},
         {{"--batch", path("unknown.velmora.json")}, "Soubor „unknown.velmora.json“ patří oknu, které program nemá (bridge)."},
         {{"--format", "csv"}, "Chybí volba --batch SOUBOR. / Missing --batch FILE. (velmora --help)"},
-        {{"--batch", file, "--format", "xml"}, "Neznámý formát xml, lze json nebo csv. / Unknown format xml: json or csv."},
+        {{"--batch", file, "--format", "xml"},
+         "Neznámý formát xml, lze json, csv nebo pdf. / Unknown format xml: json, csv or pdf."},
+        {{"--batch", file, "--format", "pdf"}, "Formát pdf tento běh programu neumí. / This run cannot write pdf."},
         {{"--batch", file, "--set", "Pocet=3"}, "Volba --set Pocet=3: okno nemá pole Pocet."},
         {{"--batch", file, "--set", "VolbaIntenzit=1"}, "Volba --set VolbaIntenzit=1: okno nemá pole VolbaIntenzit."},
         {{"--batch", file, "--set", "Tab2[4,1]=2"}, "Volba --set Tab2[4,1]=2: buňka leží mimo tabulku Tab2, která má v souboru sloupce 0 až 3 a "

@@ -3,6 +3,7 @@
 // compare the two.
 #include "engine/SystemDescription.h"
 #include "support/WindowDriver.h"
+#include "toolkit/ModelNotesView.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -21,7 +22,7 @@ inline QJsonArray Texts(QWidget* window, const QString& grid, int row)
 }
 
 // What the window shows after a press, in the shape the command line writes it: every shown
-// result table, the critical time when it is shown, the points of the three curves.
+// result table, the critical time when it is shown, the points of the three curves, the notes.
 inline QJsonObject WindowResults(QWidget* window, const SystemDescription& description)
 {
     WindowDriver reader(window);
@@ -44,11 +45,20 @@ inline QJsonObject WindowResults(QWidget* window, const SystemDescription& descr
             points.append(QJsonArray{point.x(), point.y()});
         curves.insert(series, points);
     }
+    // The notes the window lists under its results, with the cells it marks.
+    QJsonArray notes;
+    for (const ModelNote& note : window->findChild<ModelNotesView*>()->notes()) {
+        QJsonArray cells;
+        for (const NotedCell& cell : note.cells)
+            cells.append(QJsonArray{cell.grid, cell.column, cell.row});
+        notes.append(QJsonObject{{"text", note.text}, {"cells", cells}});
+    }
     const QString critical = description.criticalTime;
     return {{"window", description.window},
             {"tables", tables},
             {critical, reader.visible(critical) ? QJsonValue(reader.text(critical)) : QJsonValue()},
-            {"curves", curves}};
+            {"curves", curves},
+            {"notes", notes}};
 }
 
 inline QJsonObject Parsed(const QByteArray& output)
