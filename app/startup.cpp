@@ -1,7 +1,10 @@
 #include "app/startup.h"
 
 #include "toolkit/Forms.h"
+#include "app/HelpWindow.h"
 #include "app/TForm1.h"
+#include "toolkit/HelpPages.h"
+#include "toolkit/SystemWindowHabits.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel/TForm3.h"
@@ -42,10 +45,16 @@ void createForms()
     Form4 = new TForm4();
     Form5 = new TForm5();
     Form6 = new TForm6();
+    InstallHelp();
+    AddHelpKey(Form1, QStringLiteral("main.html"));
+    AddHelpKey(Form6, QStringLiteral("chart.html"));
+    RememberPlaceOf(Form1);
+    RememberPlaceOf(Form6);
 }
 
 void destroyForms()
 {
+    DestroyHelp();
     delete Form6;
     delete Form5;
     delete Form4;

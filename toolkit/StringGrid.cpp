@@ -2,6 +2,7 @@
 
 #include "toolkit/FormBuilder.h"
 #include "toolkit/LongComputation.h"
+#include "toolkit/LongToolTip.h"
 #include "toolkit/StringGridClipboard.h"
 
 #include <QClipboard>
@@ -665,12 +666,15 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event)
 bool StringGrid::showToolTip(QHelpEvent* help, QAbstractItemView* view)
 {
     const QModelIndex at = view->indexAt(help->pos());
-    const QString text = cutText(at);
+    QString text = cutText(at);
+    // A cell a note on the model is about tells the note too.
+    if (const QString note = at.isValid() ? model_->mark(at.column(), at.row()) : QString(); !note.isEmpty())
+        text = text.isEmpty() ? note : text + QStringLiteral("\n\n") + note;
     if (text.isEmpty()) {
         QToolTip::hideText();
         help->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), text, view->viewport(), view->visualRect(at));
+        ShowFittedToolTip(help->globalPos(), text, view->viewport(), view->visualRect(at));
     }
     return true;
 }

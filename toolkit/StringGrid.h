@@ -32,6 +32,7 @@ public:
     QString cell(int column, int row) const { return model_->cell(column, row); }
     void setCell(int column, int row, const QString& text) { model_->setCell(column, row, text); }
     void clearCells(long long lastColumn, long long lastRow) { model_->clearCells(lastColumn, lastRow); }
+    void forgetCells() { model_->forgetCells(); }
 
     int rowCount() const { return model_->rows(); }
     int colCount() const { return model_->columns(); }

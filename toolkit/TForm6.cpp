@@ -1,5 +1,8 @@
 #include "toolkit/TForm6.h"
 
+#include "engine/CurveTexts.h"
+
+#include "toolkit/AxisTicks.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/TForm6Explore.h"
 #include "numbers/NumberRules.h"
@@ -18,25 +21,6 @@
 
 namespace {
 
-// Localized labels need the precision spelled out; without it the chart writes no label at all.
-const QString kLabelFormat = QStringLiteral("%.6g");
-
-// A tick interval of 1, 2 or 5 times a power of ten giving about ten ticks, never below `least`.
-double tickInterval(double span, double least)
-{
-    if (!(span > 0))
-        return least;
-    const double raw = span / 10.0;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    double nice = power;
-    for (double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= raw) {
-            nice = factor * power;
-            break;
-        }
-    return std::max(nice, least);
-}
-
 // Where an axis may reach around its curve: the tick interval it never goes below, and the
 // values its padding never passes (a curve outside them is still shown whole).
 struct AxisBounds {
@@ -52,11 +36,12 @@ const AxisBounds kRiskAxis{0.1, 0.0, HUGE_VAL};
 // Every setter of an axis lays its labels out anew, however small the change, so each is called
 // only where its value differs from what the axis already shows. The axis compares exactly, so
 // the result is the same as setting all four every time.
-void fitAxis(QValueAxis* axis, double low, double high, const AxisBounds& bounds)
+void fitAxis(QValueAxis* axis, const QChart* chart, double low, double high, const AxisBounds& bounds)
 {
     const double floor = std::min(bounds.floor, low);
     const double ceiling = std::max(bounds.ceiling, high);
-    const double interval = tickInterval(high - low, bounds.leastInterval);
+    const AxisTicks ticks = TicksFor(axis, chart, low, high, bounds.leastInterval);
+    const double interval = ticks.interval;
     // Whole ticks at both ends, so the axis is labelled at its ends too; a flat curve gets a tick
     // either side, as far as the bounds let it.
     low = std::floor(low / interval + 1e-9) * interval;
@@ -67,12 +52,7 @@ void fitAxis(QValueAxis* axis, double low, double high, const AxisBounds& bounds
     }
     const double min = std::max(low, floor);
     const double max = std::min(high, ceiling);
-    if (axis->tickType() != QValueAxis::TicksDynamic)
-        axis->setTickType(QValueAxis::TicksDynamic);
-    if (axis->tickAnchor() != 0.0)
-        axis->setTickAnchor(0.0);
-    if (axis->tickInterval() != interval)
-        axis->setTickInterval(interval);
+    SetTicks(axis, ticks);
     if (axis->min() != min || axis->max() != max)
         axis->setRange(min, max);
 }
@@ -99,16 +79,16 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Form6"));
     auto* layout = new QGridLayout(this);
     QLabel* headings[] = {
-        MakeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("Funkce spolehlivosti")),
-        MakeLabel(this, QStringLiteral("StaticText2"), QStringLiteral("Vícestavová funkce spolehlivosti")),
-        MakeLabel(this, QStringLiteral("StaticText3"), QStringLiteral("Funkce rizika")),
+        MakeLabel(this, QStringLiteral("StaticText1"), CurveTexts::Headings[0]),
+        MakeLabel(this, QStringLiteral("StaticText2"), CurveTexts::Headings[1]),
+        MakeLabel(this, QStringLiteral("StaticText3"), CurveTexts::Headings[2]),
     };
     layout->addWidget(headings[0], 0, 0, 1, 2, Qt::AlignHCenter);
     layout->addWidget(headings[1], 0, 2, 1, 2, Qt::AlignHCenter);
     layout->addWidget(headings[2], 3, 1, 1, 2, Qt::AlignHCenter);
-    Chart1 = makeChart(1, QStringLiteral("R"));
-    Chart2 = makeChart(2, QStringLiteral("Lim R"));
-    Chart3 = makeChart(3, QStringLiteral("r"));
+    Chart1 = makeChart(1, CurveTexts::ValueAxes[0]);
+    Chart2 = makeChart(2, CurveTexts::ValueAxes[1]);
+    Chart3 = makeChart(3, CurveTexts::ValueAxes[2]);
     layout->addWidget(Subject(1), 1, 0, 1, 2, Qt::AlignHCenter);
     layout->addWidget(Subject(2), 1, 2, 1, 2, Qt::AlignHCenter);
     layout->addWidget(Subject(3), 4, 1, 1, 2, Qt::AlignHCenter);
@@ -119,6 +99,13 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent)
     for (int number = 1; number <= 3; ++number)
         static_cast<ExploredChartView*>(curves_[size_t(number - 1)].view)->setCaption(headings[number - 1], Subject(number));
     resize(1000, 700);
+}
+
+// The charts go with the window's children, after its own members: they must not call back.
+TForm6::~TForm6()
+{
+    for (Curve& curve : curves_)
+        disconnect(curve.view->chart(), nullptr, this, nullptr);
 }
 
 QChartView* TForm6::makeChart(int number, const QString& leftTitle)
@@ -132,11 +119,9 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
     curve.series->setPen(QPen(Qt::red, 2));
     chart->addSeries(curve.series);
     auto* bottom = new QValueAxis(chart);
-    bottom->setTitleText(QStringLiteral("t"));
-    bottom->setLabelFormat(kLabelFormat);
+    bottom->setTitleText(CurveTexts::TimeAxis);
     auto* left = new QValueAxis(chart);
     left->setTitleText(leftTitle);
-    left->setLabelFormat(kLabelFormat);
     chart->addAxis(bottom, Qt::AlignBottom);
     chart->addAxis(left, Qt::AlignLeft);
     curve.series->attachAxis(bottom);
@@ -144,6 +129,9 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
     auto* view = new ExploredChartView(chart, this);
     view->watch(curve.series, leftTitle);
     connect(view, &ExploredChartView::scaleReset, this, [this, number] { rescale(curves_[number - 1]); });
+    connect(chart, &QGraphicsWidget::geometryChanged, this, [this, number, chart] {
+        fitAxes(curves_[number - 1], chart->isZoomed());
+    });
     curve.view = view;
     curve.subject = MakeLabel(this, QStringLiteral("Subject%1").arg(number), QString());
     curve.subject->hide();
@@ -156,8 +144,7 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
 
 void TForm6::SetSubject(const QString& system, const QString& plottedState, const QString& criticalState)
 {
-    const QString plotted = QStringLiteral("%1, stav %2").arg(system, plottedState);
-    const QString lines[] = {plotted, plotted, QStringLiteral("%1, kritický stav %2").arg(system, criticalState)};
+    const std::array<QString, 3> lines = CurveTexts::Subjects(system, plottedState, criticalState);
     // Showing a label lays a shown window out at once, which lays out the axes of every chart
     // whose size changes. The window is laid out once, with all three lines shown: after a
     // clearing in the same handler that gives every chart the size it had, so no axis moves.
@@ -211,7 +198,7 @@ void TForm6::FlushPoints()
     }
 }
 
-void TForm6::rescale(const Curve& curve)
+void TForm6::rescale(Curve& curve)
 {
     const QList<QPointF> points = curve.series->points();
     double xLow = HUGE_VAL, xHigh = -HUGE_VAL, yLow = HUGE_VAL, yHigh = -HUGE_VAL;
@@ -227,6 +214,15 @@ void TForm6::rescale(const Curve& curve)
         xLow = yLow = 0;
         xHigh = yHigh = 1;
     }
+    curve.bounds = {xLow, xHigh, yLow, yHigh};
+    fitAxes(curve, false);
+}
+
+// The ticks depend on the room the axes have, so they are chosen again when the chart is resized;
+// a zoomed time axis keeps its range.
+void TForm6::fitAxes(const Curve& curve, bool keepZoom)
+{
+    const auto [xLow, xHigh, yLow, yHigh] = curve.bounds;
     // The separator may have changed with the regional settings since the last drawing.
     const QLocale locale = separatorLocale();
     if (curve.view->chart()->locale() != locale)
@@ -237,9 +233,11 @@ void TForm6::rescale(const Curve& curve)
         auto* valueAxis = qobject_cast<QValueAxis*>(axis);
         if (!valueAxis)
             continue;
-        if (valueAxis->alignment() == Qt::AlignBottom)
-            fitAxis(valueAxis, xLow, xHigh, kTimeAxis);
+        if (valueAxis->alignment() == Qt::AlignBottom && keepZoom)
+            TickToFit(valueAxis, curve.view->chart(), 0);
+        else if (valueAxis->alignment() == Qt::AlignBottom)
+            fitAxis(valueAxis, curve.view->chart(), xLow, xHigh, kTimeAxis);
         else
-            fitAxis(valueAxis, yLow, yHigh, valueBounds);
+            fitAxis(valueAxis, curve.view->chart(), yLow, yHigh, valueBounds);
     }
 }

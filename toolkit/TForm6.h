@@ -15,6 +15,7 @@ class TForm6 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm6(QWidget* parent = nullptr);
+    ~TForm6() override;
 
     // The three operations the system windows draw with. Series are numbered 1 ... 3.
     void ClearCurves();
@@ -45,10 +46,14 @@ private:
         QLineSeries* series = nullptr;
         QList<QPointF> pending;
         bool changed = false;
+        struct {
+            double xLow = 0, xHigh = 1, yLow = 0, yHigh = 1;
+        } bounds;  // of the points, as the axes were last fitted to them
     };
 
     QChartView* makeChart(int number, const QString& leftTitle);
-    void rescale(const Curve& curve);
+    void rescale(Curve& curve);
+    void fitAxes(const Curve& curve, bool keepZoom);
 
     std::array<Curve, 3> curves_;
 };

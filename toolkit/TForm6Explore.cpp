@@ -2,7 +2,9 @@
 
 #include "engine/SafeFiles.h"
 #include "numbers/NumberRules.h"
+#include "toolkit/AxisTicks.h"
 #include "toolkit/Messages.h"
+#include "toolkit/RememberedPlaces.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -10,6 +12,7 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -36,17 +39,6 @@ int NearestPointIndex(const QList<QPointF>& points, double x)
         return int(points.size() - 1);
     const auto before = after - 1;
     return int((x - before->x() <= after->x() - x ? before : after) - points.begin());
-}
-
-double ZoomedTickInterval(double span)
-{
-    if (!(span > 0) || !std::isfinite(span))
-        return 1.0;
-    const double power = std::pow(10.0, std::floor(std::log10(span / 10.0)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0, 20.0})
-        if (span / (factor * power) <= 10.0)
-            return factor * power;
-    return 20.0 * power;
 }
 
 QString PointText(const QPointF& point, const QString& valueName)
@@ -108,6 +100,8 @@ namespace {
 
 // How far from the drawn curve, in pixels, the mouse still counts as over it.
 constexpr double kNearCurve = 6.0;
+// The tooltip stays while the mouse rests on the curve; it goes when the mouse leaves it.
+constexpr int kTipShownFor = 60 * 60 * 1000;
 
 double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
 {
@@ -146,7 +140,8 @@ void ExploredChartView::followMouse(const QPoint& position)
         near = distance <= kNearCurve;
     }
     if (near) {
-        QToolTip::showText(viewport()->mapToGlobal(position), PointText(points[nearest], valueName_), viewport());
+        QToolTip::showText(viewport()->mapToGlobal(position), PointText(points[nearest], valueName_), viewport(), {},
+                           kTipShownFor);
         tipShown_ = true;
     } else if (tipShown_) {
         QToolTip::hideText();
@@ -159,6 +154,17 @@ void ExploredChartView::mouseMoveEvent(QMouseEvent* event)
     QChartView::mouseMoveEvent(event);
     if (!(event->buttons() & Qt::LeftButton))  // a band being dragged shows no tooltip
         followMouse(event->position().toPoint());
+}
+
+// The scene answers the toolkit's tooltip request, a moment after the mouse stops, by hiding any
+// tooltip, as none of its items has one; the curve's own tooltip answers it instead.
+bool ExploredChartView::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QChartView::viewportEvent(event);
+    followMouse(static_cast<QHelpEvent*>(event)->pos());
+    event->accept();
+    return true;
 }
 
 void ExploredChartView::leaveEvent(QEvent* event)
@@ -237,12 +243,15 @@ void ExploredChartView::copyImage() { QGuiApplication::clipboard()->setImage(kep
 
 void ExploredChartView::saveImageAs()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit graf"), QStringLiteral("graf.png"),
+    const QString folder = RememberedPlaces::LastFolder(QStringLiteral("chart"));
+    const QString suggested = folder.isEmpty() ? QStringLiteral("graf.png") : folder + QStringLiteral("/graf.png");
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit graf"), suggested,
 #if VELMORA_SVG
                                                       QStringLiteral("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"));
 #else
                                                       QStringLiteral("Obrázek PNG (*.png)"));
 #endif
+    RememberedPlaces::KeepFolderOf(QStringLiteral("chart"), path);
     if (path.isEmpty())
         return;
     if (const QString problem = SaveChartImage(this, path); !problem.isEmpty())
@@ -282,11 +291,8 @@ void ExploredChartView::mouseReleaseEvent(QMouseEvent* event)
 void ExploredChartView::tickZoomedTimeAxis()
 {
     for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal))
-        if (auto* time = qobject_cast<QValueAxis*>(axis)) {
-            time->setTickType(QValueAxis::TicksDynamic);
-            time->setTickAnchor(0.0);
-            time->setTickInterval(ZoomedTickInterval(time->max() - time->min()));
-        }
+        if (auto* time = qobject_cast<QValueAxis*>(axis))
+            TickToFit(time, chart(), 0);
 }
 
 void ExploredChartView::contextMenuEvent(QContextMenuEvent* event)

@@ -21,10 +21,6 @@ int NearestPointIndex(const QList<QPointF>& points, double x);
 // "t = 0,29" and "<value name> = 0,75" on two lines, written with the program's separator.
 QString PointText(const QPointF& point, const QString& valueName);
 
-// The tick interval of a zoomed time axis: 1, 2 or 5 times a power of ten, 4 to 10 ticks over
-// the span, however short the span is.
-double ZoomedTickInterval(double span);
-
 class ExploredChartView;
 
 // Writes the kept chart to a file, SVG where the name ends in .svg (any case) and PNG otherwise,
@@ -63,6 +59,7 @@ signals:
     void scaleReset();
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "toolkit/WindowFrame.h"
 
+#include "toolkit/RememberedPlaces.h"
 #include "toolkit/StringGrid.h"
 
 #include <QCheckBox>
@@ -133,6 +134,8 @@ QVBoxLayout* ResultColumn(const WindowParts& parts)
         column->addWidget(result.caption);
         column->addWidget(result.control, 1);
     }
+    if (parts.notes)
+        column->addWidget(parts.notes);
     column->addStretch(0);
     return column;
 }
@@ -167,6 +170,7 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             FitToScreen(static_cast<QWidget*>(watched));
+            RememberedPlaces::RestoreGeometry(static_cast<QWidget*>(watched));
             deleteLater();
             watched->removeEventFilter(this);
         }

@@ -40,6 +40,7 @@ struct WindowParts {
     std::vector<Field> plotFields;
     QPushButton* compute = nullptr;
     std::vector<Result> results;
+    QWidget* notes = nullptr;  // the notes on the model, under the results
     QPushButton* back = nullptr;
 };
 

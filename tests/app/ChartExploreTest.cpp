@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QHelpEvent>
 #include <QToolTip>
 #include <QValueAxis>
 #include <gtest/gtest.h>
@@ -46,21 +47,6 @@ TEST(NearestPoint, IsTheClosestInTimeAndTheEarlierOfTwoEquallyClose)
     EXPECT_EQ(NearestPointIndex({{2, 0.5}}, -1), 0);
     // Two points at the same time: the first of them.
     EXPECT_EQ(NearestPointIndex({{0, 1}, {1, 0.5}, {1, 0.4}}, 0.9), 1);
-}
-
-TEST(ZoomedTicks, GiveFourToTenTicksOfOneTwoOrFiveTimesAPowerOfTen)
-{
-    const struct {
-        double span;
-        double interval;
-    } cases[] = {{10, 1}, {3, 0.5}, {0.3, 0.05}, {0.04, 0.005}, {7.5, 1}, {1e-6, 1e-7}, {250, 50}, {0, 1}};
-    for (const auto& example : cases) {
-        EXPECT_DOUBLE_EQ(ZoomedTickInterval(example.span), example.interval) << "span " << example.span;
-        if (example.span > 0) {
-            EXPECT_GE(example.span / ZoomedTickInterval(example.span), 4 - 1e-9);
-            EXPECT_LE(example.span / ZoomedTickInterval(example.span), 10 + 1e-9);
-        }
-    }
 }
 
 class ChartExplore : public testing::Test {
@@ -136,6 +122,25 @@ TEST_F(ChartExplore, TheMouseOverTheCurveBringsTheTooltip)
     // Away from the curve it goes.
     QTest::mouseMove(view(1)->viewport(), at(8) + QPoint(0, -60));
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+// The tooltip stays while the mouse rests on the curve: the toolkit's tooltip request, a moment
+// after the mouse stops, is answered with the same point instead of hiding it.
+TEST_F(ChartExplore, TheTooltipStaysWhileTheMouseRestsOnTheCurve)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QChart* chart = view(1)->chart();
+    const QPoint onCurve =
+        view(1)->mapFromScene(chart->mapToScene(chart->mapToPosition(window.Series(1)->at(6), window.Series(1))));
+    QTest::mouseMove(view(1)->viewport(), onCurve + QPoint(0, -20));
+    QTest::mouseMove(view(1)->viewport(), onCurve);
+    ASSERT_TRUE(tooltipReads("t = 3\nR = 0,76")) << QToolTip::text().toStdString();
+    QHelpEvent rest(QEvent::ToolTip, onCurve, view(1)->viewport()->mapToGlobal(onCurve));
+    QCoreApplication::sendEvent(view(1)->viewport(), &rest);
+    QTest::qWait(50);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "t = 3\nR = 0,76");
 }
 
 TEST_F(ChartExplore, EveryChartHasItsMenuAndZoomsTheTimeAxisOnly)

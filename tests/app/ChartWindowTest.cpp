@@ -285,7 +285,7 @@ QList<QPointF> decay(double range, double step, double rate, double scale = 1)
 }
 
 // The axes are set where they change only; whatever the window showed before, a hand-over leaves
-// exactly the axes a window that never showed anything gets for the same points.
+// exactly the axes a window of the same size that never showed anything gets for the same points.
 TEST(ChartAxes, AfterAnyHandOverAreWhatAFreshWindowShowsForThePoints)
 {
     const Curves presses[] = {
@@ -305,7 +305,12 @@ TEST(ChartAxes, AfterAnyHandOverAreWhatAFreshWindowShowsForThePoints)
         SCOPED_TRACE(press++);
         handOver(window, curves);
         TForm6 fresh;
+        fresh.resize(window.size());
+        fresh.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
         handOver(fresh, curves);
+        // The ticks follow the room the charts have, which the fresh window's layout settles.
+        (void)QTest::qWaitFor([&] { return axesOf(window) == axesOf(fresh); }, 1000);
         EXPECT_EQ(axesOf(window), axesOf(fresh));
         // A zoom of the last press is undone by the next one.
         window.Chart1->chart()->zoomIn(QRectF(100, 50, 80, 60));
@@ -331,10 +336,12 @@ TEST(ChartAxes, AreSetOncePerHandOverAndOnlyWhereTheyChange)
         ranges.push_back(std::make_unique<QSignalSpy>(axis, &QValueAxis::rangeChanged));
         intervals.push_back(std::make_unique<QSignalSpy>(axis, &QValueAxis::tickIntervalChanged));
     }
+    // Per axis, how often its range and how often its tick interval were set, as a range count
+    // times ten plus an interval count.
     const auto changes = [&] {
         QList<int> counts;
         for (size_t i = 0; i < ranges.size(); ++i) {
-            counts << ranges[i]->count() + intervals[i]->count();
+            counts << 10 * ranges[i]->count() + intervals[i]->count();
             ranges[i]->clear();
             intervals[i]->clear();
         }
@@ -347,11 +354,14 @@ TEST(ChartAxes, AreSetOncePerHandOverAndOnlyWhereTheyChange)
     // Half the time: every time axis shrinks, the values reach as low as before but for the risk.
     handOver(window, {decay(5, 0.1, 0.3), decay(5, 0.1, 0.5), decay(5, 0.1, 0.2, 0.7)});
     const QList<int> half = changes();
-    for (int axis = 0; axis < 6; ++axis)
-        EXPECT_LE(half[axis], 1) << "axis " << axis;
-    EXPECT_EQ(half[0], 1);  // the time axis of the first chart
-    EXPECT_EQ(half[2], 1);
-    EXPECT_EQ(half[4], 1);
+    // The interval may change with the range, as the ticks fit the room; each is set once at most.
+    for (int axis = 0; axis < 6; ++axis) {
+        EXPECT_LE(half[axis] / 10, 1) << "axis " << axis;
+        EXPECT_LE(half[axis] % 10, 1) << "axis " << axis;
+    }
+    EXPECT_EQ(half[0] / 10, 1);  // the time axis of the first chart
+    EXPECT_EQ(half[2] / 10, 1);
+    EXPECT_EQ(half[4] / 10, 1);
 }
 
 }  // namespace

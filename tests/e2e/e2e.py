@@ -15,6 +15,7 @@ subfolder per screen.
 import os
 import shutil
 import subprocess
+import tempfile
 import sys
 import time
 
@@ -235,7 +236,9 @@ def session(executable, shots, screen):
     xvfb = start_display(screen["size"])
     program = None
     try:
-        env = dict(ENV, LC_ALL="cs_CZ.UTF-8")
+        # What the program remembers (recent files, window places) goes to a folder of this
+        # session alone: nothing on the machine, nor the other screen's run, moves a window.
+        env = dict(ENV, LC_ALL="cs_CZ.UTF-8", XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="velmora-e2e-config-"))
         if screen["scale"]:
             env["QT_SCALE_FACTOR"] = screen["scale"]
         # The program's standard error is kept: under the sanitizers it holds their reports, and
