@@ -2,6 +2,7 @@
 
 #include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemChanges.h"
 #include "toolkit/TForm6.h"
 #include "toolkit/WidgetSystemIO.h"
 
@@ -22,7 +23,7 @@ constexpr int kRowsShown = 6;
 CurvePoints ShownCurves(QWidget* window)
 {
     CurvePoints curves;
-    if (!Form6 || !Form6->Subject(1)->text().startsWith(window->windowTitle() + QStringLiteral(", ")))
+    if (!Form6 || Form6->SubjectSystem() != SystemCaption(window))
         return curves;
     for (int number = 1; number <= 3; ++number)
         curves[size_t(number - 1)] = Form6->Series(number)->points();
@@ -72,8 +73,11 @@ ModelNotesView::ModelNotesView(QWidget* window, const SystemDescription& descrip
 
 void ModelNotesView::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && !notes_.isEmpty())
-        refresh();
+    // Only the list is written anew: marking the cells again would count as a change of the system.
+    if (event->type() == QEvent::LanguageChange && !notes_.isEmpty()) {
+        notes_ = WindowNotes(window_, description_);
+        showList();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -91,6 +95,11 @@ void ModelNotesView::refresh()
         for (const NotedCell& cell : note.cells)
             if (auto* grid = window_->findChild<StringGrid*>(cell.grid))
                 grid->gridModel()->markCell(cell.column, cell.row, note.text);
+    showList();
+}
+
+void ModelNotesView::showList()
+{
     list_->clear();
     for (const ModelNote& note : notes_)
         list_->addItem(QStringLiteral("• ") + note.text);

@@ -30,6 +30,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void showList();
+
     QWidget* window_;
     const SystemDescription& description_;
     QLabel* caption_;

@@ -1,10 +1,9 @@
 #include "toolkit/Retranslation.h"
 
 #include "engine/Language.h"
-#include "toolkit/StringGridModel.h"
+#include "toolkit/StringGrid.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +26,36 @@ constexpr CaptionKeys kTitle{"velmoraTitleSource", "velmoraTitleShown"};
 constexpr CaptionKeys kText{"velmoraTextSource", "velmoraTextShown"};
 constexpr CaptionKeys kToolTip{"velmoraToolTipSource", "velmoraToolTipShown"};
 
+// A caption with its key letter marked ("&Soubor") is translated without the mark, which then
+// goes on the translation's first letter.
+QString withoutMnemonic(const QString& text)
+{
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        plain += text[i];
+    }
+    return plain;
+}
+
+QString translatedCaption(const QString& text, const QByteArray& sense)
+{
+    const auto translate = [&sense](const QString& czech) {
+        return sense.isEmpty() ? Translated(czech) : Translated(czech, sense.constData());
+    };
+    const QString whole = translate(text);
+    if (whole != text || !text.contains(QLatin1Char('&')))
+        return whole;
+    const QString plain = withoutMnemonic(text);
+    const QString translated = translate(plain);
+    if (translated == plain)
+        return text;
+    QString marked = translated;
+    marked.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QLatin1Char('&') + marked;
+}
+
 // A caption that still shows what it was last given here has its source; any other text is
 // what code wrote since, in Czech, and becomes the source.
 QString sourceOf(const QObject* object, const CaptionKeys& keys, const QString& current)
@@ -44,10 +73,8 @@ void retranslate(QObject* object, const CaptionKeys& keys, const QString& curren
     // A title marked for the change mark keeps the mark after the translated title.
     const QString mark = QStringLiteral("[*]");
     const QByteArray sense = object->property(kSense).toByteArray();
-    const auto translate = [&](const QString& text) {
-        return sense.isEmpty() ? Translated(text) : Translated(text, sense.constData());
-    };
-    const QString translated = source.endsWith(mark) ? translate(source.chopped(mark.size())) + mark : translate(source);
+    const QString translated = source.endsWith(mark) ? translatedCaption(source.chopped(mark.size()), sense) + mark
+                                                     : translatedCaption(source, sense);
     object->setProperty(keys.source, source);
     object->setProperty(keys.shown, translated);
     if (translated != current)
@@ -66,10 +93,8 @@ void retranslateWidget(QWidget* widget)
         retranslate(button, kText, button->text(), [button](const QString& text) { button->setText(text); });
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
         retranslate(group, kText, group->title(), [group](const QString& text) { group->setTitle(text); });
-    else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
-        if (auto* cells = qobject_cast<StringGridModel*>(view->model()))
-            cells->labelsChanged();
-    }
+    else if (auto* grid = qobject_cast<StringGrid*>(widget))
+        grid->labelsChanged();
 }
 
 }  // namespace
@@ -86,8 +111,6 @@ void RetranslateWindow(QWidget* window)
     for (QAction* action : actions)
         retranslate(action, kText, action->text(), [action](const QString& text) { action->setText(text); });
 }
-
-QString CzechTitle(const QWidget* window) { return sourceOf(window, kTitle, window->windowTitle()); }
 
 void KeepOwnCaption(QWidget* widget) { widget->setProperty(kOwnCaption, true); }
 

@@ -12,9 +12,6 @@ class QWidget;
 
 void RetranslateWindow(QWidget* window);
 
-// The Czech title a window was given, whatever the language shows.
-QString CzechTitle(const QWidget* window);
-
 // A widget that writes its own captions anew when the language changes, so they are left alone.
 void KeepOwnCaption(QWidget* widget);
 

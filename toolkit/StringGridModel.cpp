@@ -217,12 +217,6 @@ QString StringGridModel::shownText(int column, int row, const QString& text) con
     return isLabel(column, row) ? TranslatedLabel(text) : text;
 }
 
-void StringGridModel::labelsChanged()
-{
-    if (rows_ > 0 && columns_ > 0)
-        emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole});
-}
-
 void StringGridModel::forEachShownText(const std::function<void(int column, int row, const QString& text)>& visit) const
 {
     for (int row = 0; row < rows_; ++row)

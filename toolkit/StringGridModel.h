@@ -43,8 +43,6 @@ public:
     bool isLabel(int column, int row) const;
     // A cell's text as the grid shows it: a label in the language chosen, any other text as it is.
     QString shownText(int column, int row, const QString& text) const;
-    // The language changed: every label is shown anew.
-    void labelsChanged();
 
     // Between the two calls the cells change silently and then announce themselves in one
     // dataChanged over the rectangle they span, so a pasted block of a hundred thousand cells

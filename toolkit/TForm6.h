@@ -27,6 +27,8 @@ public:
     // clears it.
     void SetSubject(const QString& system, const QString& plottedState, const QString& criticalState);
     QLabel* Subject(int series) const { return curves_[series - 1].subject; }
+    // The system the subject lines name, as its window's Czech caption; empty once cleared.
+    QString SubjectSystem() const { return subject_[0]; }
 
     // Hands each series the points added (or the clearing done) since the last hand-over, in one
     // replacement, and fits its axes to them once, setting only what changes. The guarded

@@ -5,8 +5,8 @@
 #include "toolkit/Forms.h"
 #include "toolkit/LongComputation.h"
 #include "toolkit/Messages.h"
-#include "toolkit/Retranslation.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemChanges.h"
 #include "toolkit/TForm6.h"
 
 #include <QCheckBox>
@@ -146,7 +146,7 @@ void WidgetSystemIO::showChart()
         auto* field = qobject_cast<QLineEdit*>(controls_.value(name));
         return field ? field->text().trimmed() : QString();
     };
-    Form6->SetSubject(CzechTitle(window_), typed(QStringLiteral("StavKresli")), typed(QStringLiteral("KritStav")));
+    Form6->SetSubject(SystemCaption(window_), typed(QStringLiteral("StavKresli")), typed(QStringLiteral("KritStav")));
     Form6->ShowChart();
     LongComputation::RaiseDialog();
 }

@@ -1148,5 +1148,17 @@
         <source>Soubor</source>
         <translation>File</translation>
     </message>
+    <message>
+        <source>Zadání v okně „%1“ se změnilo. Uložit změny?</source>
+        <translation>The input in the window „%1“ has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Zahodit</source>
+        <translation>&amp;Discard</translation>
+    </message>
 </context>
 </TS>

@@ -103,7 +103,7 @@ QStringList CzechLeft(const QStringList& captions)
 {
     QStringList left;
     for (const QString& caption : captions) {
-        const QString text = caption.section(": ", 1);
+        const QString text = QString(caption.section(": ", 1)).remove('&');  // a key letter's mark
         if (text == "Čeština")  // the language named in its own words, in either language
             continue;
         if (kCzechTexts.contains(text) || kCzechTexts.contains(text.chopped(text.endsWith("[*]") ? 3 : 0)) ||
@@ -173,7 +173,7 @@ TEST_F(Languages, EveryWindowTurnsEnglishAndBackWithTypedTextsAndResultsUntouche
 
         Switch(Language::English);
         const char* const titles[] = {"Series system", "Parallel system", "Series-parallel system", "Parallel-series system"};
-        EXPECT_EQ(window->windowTitle(), titles[index]);
+        EXPECT_EQ(window->windowTitle(), QString("*") + titles[index]);  // typed since it opened
         EXPECT_TRUE(Captions(window).contains(QString(computes[index]).section(':', 0, 0) + ": Compute"));
         EXPECT_EQ(CzechLeft(Captions(window)), QStringList());
         EXPECT_EQ(CzechLeft(Captions(Form6)), QStringList());
@@ -213,14 +213,14 @@ TEST_F(Languages, TheMenuChangesTheLanguageOfEveryWindowAndRemembersIt)
     english->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(CurrentLanguage(), Language::English);
-    EXPECT_EQ(Form2->windowTitle(), "Series system");
+    EXPECT_EQ(Form2->windowTitle(), "*Series system");
     EXPECT_EQ(Form1->findChild<QAbstractButton*>("Button5")->text(), "Exit");
     EXPECT_EQ(RememberedLanguage(), Language::English);
     EXPECT_EQ(StartLanguage({"velmora"}, nullptr), Language::English);
 
     Form1->findChild<QAction*>("Language_cs")->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Form2->windowTitle(), "Sériový systém");
+    EXPECT_EQ(Form2->windowTitle(), "*Sériový systém");
     EXPECT_EQ(RememberedLanguage(), Language::Czech);
     EXPECT_EQ(StartLanguage({"velmora"}, nullptr), Language::Czech);
 }
