@@ -310,7 +310,7 @@ def session(executable, shots, screen):
                                  % (plan["title"], grown_width, grown_height, x, y, *screen["size"]))
             print("ok: %s: %s (%dx%d, after the press %dx%d)"
                   % (screen["name"], plan["title"], width, height, grown_width, grown_height))
-        end_normally(program, main_window, errors, screen["name"])
+        end_normally(program, main_window, errors, screen["name"], "alt+d" if screen["english"] else "alt+z")
         if screen["english"]:
             message_box_shot(executable, shots, screen)
     finally:
@@ -320,16 +320,17 @@ def session(executable, shots, screen):
         xvfb.wait()
 
 
-def end_normally(program, main_window, errors, name):
+def end_normally(program, main_window, errors, name, discard="alt+z"):
     """The button "Konec", after the four structure buttons, ends the program as a user ends it;
     it must exit with status 0, which under the sanitizers also means no leak and no report. Each
-    window holds a typed system, so each asks first; Alt+Z ("Zahodit") lets it go."""
+    window holds a typed system, so each asks first; Alt+Z ("Zahodit", in English Alt+D,
+    "Discard") lets it go."""
     focus(main_window)
     keys("Tab", "space")
     for _ in range(len(WINDOWS)):
         box = wait_window("velmora", timeout=60)
         focus(box)
-        keys("alt+z")
+        keys(discard)
         time.sleep(0.3)
     try:
         status = program.wait(timeout=120)
