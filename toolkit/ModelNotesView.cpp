@@ -2,6 +2,7 @@
 
 #include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemChanges.h"
 #include "toolkit/TForm6.h"
 #include "toolkit/WidgetSystemIO.h"
 
@@ -21,7 +22,7 @@ constexpr int kRowsShown = 6;
 CurvePoints ShownCurves(QWidget* window)
 {
     CurvePoints curves;
-    if (!Form6 || !Form6->Subject(1)->text().startsWith(window->windowTitle() + QStringLiteral(", ")))
+    if (!Form6 || !Form6->Subject(1)->text().startsWith(SystemCaption(window) + QStringLiteral(", ")))
         return curves;
     for (int number = 1; number <= 3; ++number)
         curves[size_t(number - 1)] = Form6->Series(number)->points();

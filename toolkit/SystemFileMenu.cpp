@@ -12,6 +12,7 @@
 #include "toolkit/ModelNotesView.h"
 #include "toolkit/RememberedPlaces.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemChanges.h"
 #include "toolkit/SystemReport.h"
 #include "toolkit/SystemWindowHabits.h"
 #include "toolkit/WidgetSystemIO.h"
@@ -108,6 +109,7 @@ bool OpenSystemFile(QWidget* window, const SystemDescription& description, const
         [window](bool ready) { moduleOf(window).setIntensitiesReady(ready); },
     };
     OpenSavedSystem(system, description, target);
+    SystemMatchesFile(window, path);
     RememberedPlaces::AddRecentFile(path);
     window->setProperty(kSystemFileProperty, path);
     RefreshModelNotes(window);
@@ -138,9 +140,27 @@ bool SaveSystemFile(QWidget* window, const SystemDescription& description, const
     const auto shown = [window](const QString& grid) { return !control<QWidget>(window, grid)->isHidden(); };
     if (!writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown, moduleOf(window)))))
         return false;
+    SystemMatchesFile(window, path);
     RememberedPlaces::AddRecentFile(path);
     window->setProperty(kSystemFileProperty, path);
     return true;
+}
+
+bool SaveSystemAs(QWidget* window, const SystemDescription& description)
+{
+    const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Save, startFolder("save"), kSystemFilter);
+    RememberedPlaces::KeepFolderOf(QStringLiteral("save"), path);
+    return !path.isEmpty() && SaveSystemFile(window, description, withSuffix(path, kSavedSystemSuffix));
+}
+
+QString WithMnemonic(const QString& caption, QChar key)
+{
+    QString text = caption;
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const qsizetype at = text.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        text.insert(at, QLatin1Char('&'));
+    return text;
 }
 
 bool ExportResultsFile(QWidget* window, const SystemDescription& description, const QString& path)
@@ -158,41 +178,49 @@ bool ExportResultsFile(QWidget* window, const SystemDescription& description, co
 
 void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
 {
+    using namespace SystemFileTexts;
+    TrackSystemChanges(window, description);
     auto* bar = new QMenuBar(window);
-    QMenu* menu = bar->addMenu(SystemFileTexts::Menu);
-    QAction* open = menu->addAction(SystemFileTexts::Open, window, [window, &description] {
-        const QString path = QFileDialog::getOpenFileName(window, SystemFileTexts::Open, startFolder("open"), kSystemFilter);
+    QMenu* menu = bar->addMenu(WithMnemonic(Menu, MenuKey));
+    // What the window holds would be replaced by an opened file: asked first, so that a cancel
+    // leaves everything as it was.
+    const auto openChosen = [window, &description](const QString& path) {
+        if (MayLoseSystem(window))
+            OpenSystemFile(window, description, path);
+    };
+    QAction* open = menu->addAction(WithMnemonic(Open, OpenKey), window, [window, &description] {
+        if (!MayLoseSystem(window))
+            return;
+        const QString path = QFileDialog::getOpenFileName(window, Open, startFolder("open"), kSystemFilter);
         RememberedPlaces::KeepFolderOf(QStringLiteral("open"), path);
         if (!path.isEmpty())
             OpenSystemFile(window, description, path);
     });
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* save = menu->addAction(SystemFileTexts::Save, window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Save, startFolder("save"), kSystemFilter);
-        RememberedPlaces::KeepFolderOf(QStringLiteral("save"), path);
-        if (!path.isEmpty())
-            SaveSystemFile(window, description, withSuffix(path, kSavedSystemSuffix));
+    QAction* save = menu->addAction(WithMnemonic(Save, SaveKey), window, [window, &description] {
+        SaveSystemAs(window, description);
     });
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    menu->addAction(SystemFileTexts::Export, window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Export, startFolder("export"), kCsvFilter);
+    menu->addAction(WithMnemonic(Export, ExportKey), window, [window, &description] {
+        const QString path = QFileDialog::getSaveFileName(window, Export, startFolder("export"), kCsvFilter);
         RememberedPlaces::KeepFolderOf(QStringLiteral("export"), path);
         if (!path.isEmpty())
             ExportResultsFile(window, description, withSuffix(path, QStringLiteral(".csv")));
     });
-    menu->addAction(SystemFileTexts::ExportReport, window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::ExportReport, startFolder("report"), kPdfFilter);
+    menu->addAction(WithMnemonic(ExportReport, QLatin1Char('P')), window, [window, &description] {
+        const QString path = QFileDialog::getSaveFileName(window, ExportReport, startFolder("report"), kPdfFilter);
         RememberedPlaces::KeepFolderOf(QStringLiteral("report"), path);
         if (!path.isEmpty())
             ExportReportFile(window, description, withSuffix(path, QStringLiteral(".pdf")));
     });
-    QAction* print = menu->addAction(SystemFileTexts::Print, window, [window, &description] { PrintReport(window, description); });
+    QAction* print = menu->addAction(WithMnemonic(Print, QLatin1Char('T')), window, [window, &description] {
+        PrintReport(window, description);
+    });
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    const auto openChosen = [window, &description](const QString& path) { OpenSystemFile(window, description, path); };
     menu->addSeparator();
     AddRecentFilesMenu(menu, window, openChosen);
     menu->addSeparator();
-    menu->addAction(SystemFileTexts::Close, window, [window] { window->close(); });
+    menu->addAction(WithMnemonic(Close, CloseKey), window, [window] { window->close(); });
     AddEditMenu(window, bar, description);
     AddHelpMenu(window, bar, description.window + QStringLiteral(".html"));
     AddComputeShortcut(window, description);

@@ -18,6 +18,8 @@ inline const char* const kSystemFileProperty = "velmoraSystemFile";
 bool OpenSystemFile(QWidget* window, const SystemDescription& description, const QString& path);
 bool SaveSystemFile(QWidget* window, const SystemDescription& description, const QString& path);
 bool ExportResultsFile(QWidget* window, const SystemDescription& description, const QString& path);
+// Asks where to save with a dialog, then saves there; false when the user cancelled or it failed.
+bool SaveSystemAs(QWidget* window, const SystemDescription& description);
 // The result grids, their captions, the critical time and the chart as a fresh window shows them:
 // an opened system starts with no results of the one before.
 void EmptyResults(QWidget* window, const SystemDescription& description);
@@ -31,4 +33,13 @@ inline const QString Export = QStringLiteral("Exportovat výsledky…");
 inline const QString ExportReport = QStringLiteral("Exportovat zprávu (PDF)…");
 inline const QString Print = QStringLiteral("Tisk…");
 inline const QString Close = QStringLiteral("Zavřít");
+// The letter of each caption that Alt (in the open menu, the letter alone) takes to it.
+inline const QChar MenuKey = QLatin1Char('S');
+inline const QChar OpenKey = QLatin1Char('O');
+inline const QChar SaveKey = QLatin1Char('U');
+inline const QChar ExportKey = QLatin1Char('E');
+inline const QChar CloseKey = QLatin1Char('Z');
 }  // namespace SystemFileTexts
+
+// A caption with its key marked for the menu ("&Soubor"); an "&" of the caption itself is doubled.
+QString WithMnemonic(const QString& caption, QChar key);

@@ -11,6 +11,7 @@
 #include "series_parallel/SeriesParallelDescription.h"
 #include "series_parallel/TForm4.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemChanges.h"
 #include "toolkit/SystemFileMenu.h"
 #include "toolkit/WidgetSystemIO.h"
 #include "support/Files.h"
@@ -19,7 +20,9 @@
 #include "support/WindowDriver.h"
 #include "support/WorkedExamples.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,7 +31,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -82,13 +87,16 @@ TEST_F(SystemFiles, EachWindowHasTheFileMenu)
         QStringList menus;
         for (QAction* action : bar->actions())
             menus << action->text();
-        EXPECT_EQ(menus, QStringList({"Soubor", "Úpravy", "Nápověda"}));
+        EXPECT_EQ(menus, QStringList({"&Soubor", "Úpravy", "Nápověda"}));
         QMenu* menu = bar->actions().first()->menu();
         QStringList texts;
         for (QAction* action : menu->actions())
             texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
-        EXPECT_EQ(texts, QStringList({"Otevřít zadání…", "Uložit zadání…", "Exportovat výsledky…",
-                                      "Exportovat zprávu (PDF)…", "Tisk…", "—", "Nedávné soubory", "—", "Zavřít"}));
+        // "Soubor" opens with Alt+S, and each of its items has its own key within it.
+        EXPECT_EQ(QKeySequence::mnemonic(bar->actions().first()->text()), QKeySequence(Qt::ALT | Qt::Key_S));
+        EXPECT_EQ(texts, QStringList({"&Otevřít zadání…", "&Uložit zadání…", "&Exportovat výsledky…",
+                                      "Ex&portovat zprávu (PDF)…", "&Tisk…", "—", "Nedávné soubory", "—",
+                                      "&Zavřít"}));
         EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         EXPECT_EQ(menu->actions()[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -429,3 +437,53 @@ TEST_F(SystemFiles, SeriesExampleExportsByteForByte)
 }
 
 }  // namespace
+
+// The title names the file and marks a change until the system is saved or opened again; a
+// system whose changes would be lost asks first, and only "Uložit" or "Zahodit" let it go.
+TEST_F(SystemFiles, TheTitleMarksAChangeAndLosingItAsksFirst)
+{
+    QWidget* window = keep(new TForm2);
+    // A driver for each step, so that its own answering of boxes leaves the question to the test.
+    const auto type = [window](const char* field, const char* text) { WindowDriver(window).type(field, text); };
+    EXPECT_EQ(window->windowTitle(), "Sériový systém");
+    EXPECT_TRUE(MayLoseSystem(window));  // nothing changed: no question
+    type("PocetPrvku", "10");
+    EXPECT_EQ(window->windowTitle(), "*Sériový systém");
+
+    const struct {
+        const char* answer;
+        bool mayGoOn;
+        const char* title;
+    } cases[] = {
+        {"Zrušit", false, "*Sériový systém"},
+        {"Zahodit", true, "*Sériový systém"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        QuestionAnswerer answerer(QString::fromUtf8(c.answer));
+        EXPECT_EQ(MayLoseSystem(window), c.mayGoOn);
+        EXPECT_EQ(answerer.text, "Zadání v okně „Sériový systém“ se změnilo. Uložit změny?");
+        EXPECT_EQ(answerer.buttons.size(), 3);
+        for (const char* caption : {"Uložit", "Zahodit", "Zrušit"})
+            EXPECT_TRUE(answerer.buttons.contains(QString::fromUtf8(caption))) << caption;
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(WindowDriver(window).text("PocetPrvku"), "10");
+    }
+
+    ASSERT_TRUE(SaveSystemFile(window, SeriesDescription(), path("typed.velmora.json")));
+    EXPECT_EQ(window->windowTitle(), "typed.velmora.json – Sériový systém");
+    EXPECT_TRUE(MayLoseSystem(window));
+    type("u", "3");
+    EXPECT_EQ(window->windowTitle(), "*typed.velmora.json – Sériový systém");
+    {
+        // "Uložit" saves to the file the window came from, without asking where.
+        QuestionAnswerer answerer("Uložit");
+        EXPECT_TRUE(MayLoseSystem(window));
+    }
+    EXPECT_EQ(window->windowTitle(), "typed.velmora.json – Sériový systém");
+
+    QWidget* other = keep(new TForm2);
+    ASSERT_TRUE(OpenSystemFile(other, SeriesDescription(), path("typed.velmora.json")));
+    EXPECT_EQ(WindowDriver(other).text("u"), "3");
+    EXPECT_EQ(other->windowTitle(), "typed.velmora.json – Sériový systém");
+}
