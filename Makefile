@@ -3,7 +3,7 @@
 # All three first install what a fresh Debian 12 machine lacks, then configure and build.
 
 BUILD ?= build
-PACKAGES := qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-translations-l10n desktop-file-utils appstream libgtest-dev libbenchmark-dev cmake g++ make clang libclang-rt-14-dev xvfb xdotool imagemagick python3
+PACKAGES := qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-translations-l10n desktop-file-utils appstream libgtest-dev libbenchmark-dev cmake g++ make clang libclang-rt-14-dev xvfb xdotool imagemagick openbox x11-xserver-utils x11-utils python3 poppler-utils
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test build configure deps bench install check-sanitize fuzz clean

@@ -2,6 +2,7 @@
 
 #include "toolkit/FormBuilder.h"
 #include "toolkit/Forms.h"
+#include "toolkit/SystemChanges.h"
 #include "app/StructureDiagram.h"
 #include "parallel/TForm3.h"
 #include "parallel_series/TForm5.h"
@@ -103,8 +104,15 @@ void TForm1::Button4Click() { Form5->show(); }
 
 void TForm1::Button5Click() { close(); }
 
+// Ending the program loses what the system windows hold: each with changes asks first, and a
+// cancel keeps the program running.
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    for (QWidget* window : std::initializer_list<QWidget*>{Form2, Form3, Form4, Form5})
+        if (!MayLoseSystem(window)) {
+            event->ignore();
+            return;
+        }
     event->accept();
     QApplication::closeAllWindows();
     QApplication::quit();

@@ -32,6 +32,8 @@ public:
     void type(const QString& field, const QString& text) { fields_[field] = text; }
     void tick(const QString& box, bool ticked = true) { checks_[box] = ticked; }
     void typeCell(const QString& grid, int column, int row, const QString& text) { setCell(grid, column, row, text); }
+    // Every cell, labels and cells out of sight included, as in a grid just made.
+    void forgetCells(const QString& grid) { grids_[grid].cells.clear(); }
 
     bool visible(const QString& control) const { return shown_.contains(control); }
     const QStringList& messages() const { return messages_; }

@@ -2,6 +2,7 @@
 
 #include "engine/Refusal.h"
 #include "numbers/Errors.h"
+#include "numbers/NumberRules.h"
 
 namespace {
 
@@ -49,13 +50,19 @@ QStringList OpenSavedSystem(const SavedSystem& system, const SystemDescription& 
     for (const QString& box : window.checks)
         target.tick(box, system.checks.value(box));
     QStringList pressed;
-    if (NeedsLayout(system, window)) {
-        for (const LayoutStep& step : window.layout) {
-            for (const QString& grid : step.gridsTypedBefore)
-                typeGrid(grid, savedGrid(system, window, grid), target);
-            if (!target.press(step.button))
-                break;
-            pressed << step.button;
+    if (system.version >= 2) {
+        target.setIntensitiesReady(system.intensitiesReady);
+    } else {
+        // As in a window whose layout was never pressed, until a layout below sets it.
+        target.setIntensitiesReady(false);
+        if (NeedsLayout(system, window)) {
+            for (const LayoutStep& step : window.layout) {
+                for (const QString& grid : step.gridsTypedBefore)
+                    typeGrid(grid, savedGrid(system, window, grid), target);
+                pressed << step.button;
+                if (!target.press(step.button))
+                    break;
+            }
         }
     }
     for (const QString& grid : window.grids)
@@ -83,10 +90,12 @@ QString ErrorBoxText(const QString& error)
 }
 
 SavedSystem CaptureSystem(const SystemDescription& window, const SystemInput& in,
-                          const std::function<bool(const QString& grid)>& shown)
+                          const std::function<bool(const QString& grid)>& shown, const SavedModuleState& module)
 {
     SavedSystem system;
     system.window = window.window;
+    system.decimalSeparator = DecimalSeparator();
+    system.intensitiesReady = module.intensitiesReady();
     for (const QString& field : window.fields)
         system.fields.insert(field, in.fieldText(field));
     for (const QString& box : window.checks)

@@ -1,8 +1,12 @@
 #pragma once
-// Opening a saved system, the same way in a window and in a batch run: the fields and check
-// boxes are typed; when the saved grids have been laid out, the layout buttons are pressed as the
-// user pressed them (each after the grids it reads have been typed); then every input grid gets
-// its saved size and every saved cell is typed. The result grids are left as they are.
+// Opening a saved system, the same way in a window and in a batch run. A file that holds the
+// window's state (version 2) gives it back as it was saved: every field, check box and input grid
+// (size, visibility, cells) and IntensitiesReady, with no layout button pressed, so "Počítej"
+// then does what it did in the saved window. A version 1 file is typed: the fields and check
+// boxes; when the saved grids have been laid out, the layout buttons are pressed as the user
+// pressed them (each after the grids it reads have been typed), with their checks and messages,
+// up to one that refuses; then every input grid gets its saved size and every saved cell.
+// The result grids are the opener's to empty.
 #include "engine/SavedSystem.h"
 #include "engine/SystemDescription.h"
 #include "engine/SystemIO.h"
@@ -21,15 +25,16 @@ struct OpeningTarget {
     std::function<void(const QString& grid, int columns, int rows, bool shown)> shape;
     // False when the button refused or ended by an error; no later layout button is pressed.
     std::function<bool(const QString& button)> press;
+    std::function<void(bool ready)> setIntensitiesReady;
 };
 
 // Whether any input grid of the file differs in size from the grid of a window just opened: only
 // then were the layout buttons pressed before it was saved.
 bool NeedsLayout(const SavedSystem& system, const SystemDescription& window);
 
-// The layout buttons that were pressed and ran through, in order. A saved system whose fields the
-// layout refuses (they were changed after the layout) still opens with every text as saved; the
-// window's module state is then that of a window whose layout was not pressed.
+// The layout buttons that were pressed, in order, the one that refused last. A version 1 system
+// whose fields the layout refuses (they were changed after the layout) still opens with every
+// text as saved; the window's module state is then what the refusing press left.
 QStringList OpenSavedSystem(const SavedSystem& system, const SystemDescription& window, const OpeningTarget& target);
 
 // How a press over plain data ended.
@@ -44,6 +49,7 @@ PressOutcome RunPress(const std::function<void()>& press);
 QString ErrorBoxText(const QString& error);
 
 // The system as it stands in a window (or in plain data): every input field, check box and
-// input-grid cell within the grid's size, and whether each input grid is shown.
+// input-grid cell within the grid's size, whether each input grid is shown, the module's flag and
+// the decimal separator the texts are typed with.
 SavedSystem CaptureSystem(const SystemDescription& window, const SystemInput& in,
-                          const std::function<bool(const QString& grid)>& shown);
+                          const std::function<bool(const QString& grid)>& shown, const SavedModuleState& module);

@@ -1,9 +1,18 @@
 #include "engine/PlainWindow.h"
 
-#include <limits>
+#include "engine/ModelNotes.h"
 
 PlainWindow::PlainWindow(const SystemDescription& window)
     : window_(window), io_(window), session_(window.newSession())
+{
+}
+
+PlainWindow::PlainWindow(const PlainWindow& other)
+    : window_(other.window_),
+      io_(other.io_),
+      session_(other.session_->clone()),
+      last_(other.last_),
+      messages_(other.messages_)
 {
 }
 
@@ -19,13 +28,6 @@ bool PlainWindow::press(const QString& button)
 
 QStringList PlainWindow::open(const SavedSystem& system)
 {
-    PlainWindow trial(window_);
-    const QStringList runThrough = trial.openPressing(system, nullptr);
-    return openPressing(system, &runThrough);
-}
-
-QStringList PlainWindow::openPressing(const SavedSystem& system, const QStringList* allowed)
-{
     OpeningTarget target{
         [this](const QString& field, const QString& text) { io_.type(field, text); },
         [this](const QString& box, bool ticked) { io_.tick(box, ticked); },
@@ -33,16 +35,20 @@ QStringList PlainWindow::openPressing(const SavedSystem& system, const QStringLi
             io_.typeCell(grid, column, row, text);
         },
         [this](const QString& grid, int columns, int rows, bool shown) {
-            io_.clearCells(grid, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max());
+            io_.forgetCells(grid);
             io_.setColumnCount(grid, columns);
             io_.setRowCount(grid, rows);
             io_.setVisible(grid, shown);
         },
-        [this, allowed](const QString& button) {
-            if (allowed && !allowed->contains(button))
-                return false;
-            return press(button);
-        },
+        [this](const QString& button) { return press(button); },
+        [this](bool ready) { session_->setIntensitiesReady(ready); },
     };
     return OpenSavedSystem(system, window_, target);
+}
+
+QList<ModelNote> PlainWindowNotes(const PlainWindow& window)
+{
+    const DataSystemIO& io = window.io();
+    const CurvePoints curves{io.points(1), io.points(2), io.points(3)};
+    return ModelNotes(window.description(), io, [&io](const QString& grid) { return io.visible(grid); }, curves);
 }

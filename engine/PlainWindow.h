@@ -10,13 +10,18 @@
 
 #include <memory>
 
+struct ModelNote;
+
 class PlainWindow {
 public:
     explicit PlainWindow(const SystemDescription& window);
+    // A window in the same state, for runs that start from one opening.
+    PlainWindow(const PlainWindow& other);
+    PlainWindow& operator=(const PlainWindow&) = delete;
 
-    // Opens the system as its window does: a layout button the saved fields would make refuse
-    // (or fail) is not pressed at all, so opening shows no message. Returns the layout buttons
-    // that were pressed.
+    // Opens the system as its window does (engine/Opening.h), a version 1 file's layout buttons
+    // with their messages. Returns the layout buttons that were pressed; lastPress() tells how
+    // the last of them ended.
     QStringList open(const SavedSystem& system);
     bool press(const QString& button);
 
@@ -24,16 +29,18 @@ public:
     const SystemDescription& description() const { return window_; }
     DataSystemIO& io() { return io_; }
     const DataSystemIO& io() const { return io_; }
+    const SavedModuleState& module() const { return *session_; }
 
     // Every message the window would have shown so far, the error box's text included.
     QStringList messages() const { return messages_; }
 
 private:
-    QStringList openPressing(const SavedSystem& system, const QStringList* allowed);
-
     const SystemDescription& window_;
     DataSystemIO io_;
     std::unique_ptr<ButtonSession> session_;
     PressOutcome last_;
     QStringList messages_;
 };
+
+// The notes on the model of what the plain window shows now, its curves included.
+QList<ModelNote> PlainWindowNotes(const PlainWindow& window);

@@ -1,5 +1,8 @@
 #include "engine/ResultTables.h"
 
+#include "engine/ModelNotes.h"
+#include "numbers/NumberRules.h"
+
 namespace {
 
 // A cell holding the separator, a quote or a line break is quoted, its quotes doubled.
@@ -13,7 +16,9 @@ QString csvCell(const QString& text)
     return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
-QString csvLine(const QStringList& cells)
+}  // namespace
+
+QString CsvLine(const QStringList& cells)
 {
     QStringList quoted;
     for (const QString& cell : cells)
@@ -21,7 +26,7 @@ QString csvLine(const QStringList& cells)
     return quoted.join(QLatin1Char(';')) + QLatin1String("\r\n");
 }
 
-}  // namespace
+QByteArray CsvFile(const QString& text) { return QByteArray("\xEF\xBB\xBF") + text.toUtf8(); }
 
 QStringList GridRow(const SystemInput& in, const QString& grid, int row)
 {
@@ -46,15 +51,26 @@ QList<ShownTable> ShownResultTables(const SystemDescription& window, const Syste
     return tables;
 }
 
-QByteArray ResultTablesCsv(const QList<ShownTable>& tables)
+QByteArray ResultsCsv(const SystemDescription& window, const SystemInput& in, const QList<ShownTable>& tables,
+                      const QString& criticalTime, const QStringList& notes)
 {
-    QString text;
-    for (int i = 0; i < tables.size(); ++i) {
-        if (i > 0)
-            text += QLatin1String("\r\n");
-        text += csvLine({tables[i].heading});
-        for (const QStringList& row : tables[i].rows)
-            text += csvLine(row);
+    QString text = CsvLine({QStringLiteral("Zadání")});
+    text += CsvLine({QStringLiteral("Desetinný oddělovač"), QString(DecimalSeparator())});
+    for (const QString& field : window.fields)
+        text += CsvLine({field, in.fieldText(field)});
+    for (const QString& box : window.checks)
+        text += CsvLine({box, in.isChecked(box) ? QStringLiteral("ano") : QStringLiteral("ne")});
+    for (const ShownTable& table : tables) {
+        text += QLatin1String("\r\n") + CsvLine({table.heading});
+        for (const QStringList& row : table.rows)
+            text += CsvLine(row);
     }
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    if (!criticalTime.isNull())
+        text += QLatin1String("\r\n") + CsvLine({window.criticalTimeHeading}) + CsvLine({criticalTime});
+    if (!notes.isEmpty()) {
+        text += QLatin1String("\r\n") + CsvLine({ModelNoteTexts::Heading});
+        for (const QString& note : notes)
+            text += CsvLine({note});
+    }
+    return CsvFile(text);
 }

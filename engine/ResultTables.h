@@ -1,7 +1,9 @@
 #pragma once
 // The result tables a window shows, as texts, and the CSV file a Czech spreadsheet reads them
-// from: UTF-8 with a byte-order mark, ";" between cells, each table under a line with its
-// heading and an empty line between tables.
+// from: UTF-8 with a byte-order mark, ";" between cells, CRLF line ends. The file starts with the
+// inputs they were computed from (the decimal separator, then one line a field and a check box,
+// by name), then each table under a line with its heading and the critical time under its caption
+// where the window shows it, with an empty line between the parts.
 #include "engine/SystemDescription.h"
 #include "engine/SystemIO.h"
 
@@ -24,4 +26,11 @@ QList<ShownTable> ShownResultTables(const SystemDescription& window, const Syste
 
 QStringList GridRow(const SystemInput& in, const QString& grid, int row);
 
-QByteArray ResultTablesCsv(const QList<ShownTable>& tables);
+// One CSV line, cells quoted where they hold ";", a quote or a line break.
+QString CsvLine(const QStringList& cells);
+QByteArray CsvFile(const QString& text);
+
+// The shown results with their inputs; `criticalTime` is null where the window hides it. The notes
+// on the model, when there are any, follow under their own heading.
+QByteArray ResultsCsv(const SystemDescription& window, const SystemInput& in, const QList<ShownTable>& tables,
+                      const QString& criticalTime, const QStringList& notes = {});

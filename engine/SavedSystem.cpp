@@ -17,6 +17,8 @@
 namespace {
 
 const QString kFormatName = QStringLiteral("velmora-system");
+const QString kDecimalSeparator = QStringLiteral("decimalSeparator");
+const QString kIntensitiesReady = QStringLiteral("IntensitiesReady");
 
 QString quoted(const QString& name) { return QStringLiteral("„%1“").arg(name); }
 
@@ -117,7 +119,47 @@ QString readContents(const QJsonObject& root, SavedSystem& system)
     return {};
 }
 
+// What a version 2 file adds to the texts: the separator they were typed with and the module.
+QString readWindowState(const QJsonObject& root, SavedSystem& system)
+{
+    const QString separator = root.value(kDecimalSeparator).toString();
+    if (separator != QLatin1String(",") && separator != QLatin1String("."))
+        return QStringLiteral("chybí desetinný oddělovač, čárka nebo tečka");
+    system.decimalSeparator = separator.at(0);
+    const QJsonValue ready = root.value(QStringLiteral("module")).toObject().value(kIntensitiesReady);
+    if (!ready.isBool())
+        return QStringLiteral("chybí stav modulu okna %1").arg(kIntensitiesReady);
+    system.intensitiesReady = ready.toBool();
+    return {};
+}
+
+QString swapped(QString text, QChar from, QChar to)
+{
+    for (QChar& character : text) {
+        if (character == from)
+            character = to;
+        else if (character == to)
+            character = from;
+    }
+    return text;
+}
+
 }  // namespace
+
+SavedSystem TypedWith(const SavedSystem& system, QChar separator)
+{
+    SavedSystem typed = system;
+    typed.decimalSeparator = separator;
+    if (separator == system.decimalSeparator)
+        return typed;
+    for (QString& text : typed.fields)
+        text = swapped(text, system.decimalSeparator, separator);
+    for (SavedGrid& grid : typed.grids)
+        for (int row = 1; row < grid.cells.size(); ++row)
+            for (int column = 1; column < grid.cells[row].size(); ++column)
+                grid.cells[row][column] = swapped(grid.cells[row][column], system.decimalSeparator, separator);
+    return typed;
+}
 
 QString WindowTitleInMessages(const QString& window)
 {
@@ -143,9 +185,12 @@ QByteArray SavedSystemJson(const SavedSystem& system)
     JsonMembers grids;
     for (auto it = system.grids.begin(); it != system.grids.end(); ++it)
         grids.append({it.key(), gridJson(it.value())});
+    const JsonMembers module = {{kIntensitiesReady, system.intensitiesReady ? "true" : "false"}};
     return JsonObjectLines({{QStringLiteral("format"), JsonText(kFormatName)},
                             {QStringLiteral("version"), QByteArray::number(kSavedSystemVersion)},
                             {QStringLiteral("window"), JsonText(system.window)},
+                            {kDecimalSeparator, JsonText(QString(system.decimalSeparator))},
+                            {QStringLiteral("module"), JsonObjectLines(module, "    ")},
                             {QStringLiteral("fields"), JsonObjectLines(fields, "    ")},
                             {QStringLiteral("checks"), JsonObjectLines(checks, "    ")},
                             {QStringLiteral("grids"), JsonObjectLines(grids, "    ")}},
@@ -177,7 +222,10 @@ SavedSystemReading ParseSavedSystem(const QByteArray& json, const QString& name)
                     .arg(QString::number(given, 'g', QLocale::FloatingPointShortest))
                     .arg(kSavedSystemVersion)};
     SavedSystemReading reading{true, {}, {}};
-    const QString problem = readContents(root, reading.system);
+    reading.system.version = static_cast<int>(given);
+    QString problem = readContents(root, reading.system);
+    if (problem.isEmpty() && reading.system.version >= 2)
+        problem = readWindowState(root, reading.system);
     if (!problem.isEmpty())
         return {false, {}, damaged(name, problem)};
     return reading;

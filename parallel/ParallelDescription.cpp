@@ -20,6 +20,8 @@ const SystemDescription& ParallelDescription()
          {ParallelNames::MSTab, ParallelNames::Label17, ParallelTexts::SystemTimesHeading},
          {ParallelNames::FunkceRizika, ParallelNames::Label19, ParallelTexts::RiskHeading}},
         ParallelNames::KritCas,
+        ParallelNames::Label18,
+        ParallelTexts::CriticalTimeHeading,
         {{ParallelNames::tabulka, 4, 10},
          {ParallelNames::Tab2, 5, 5},
          {ParallelNames::Rn, 3, 2},
@@ -28,6 +30,12 @@ const SystemDescription& ParallelDescription()
          {ParallelNames::MSTab, 5, 2},
          {ParallelNames::FunkceRizika, 2, 2}},
         [] { return std::unique_ptr<ButtonSession>(new ParallelSession); },
+        {ParallelNames::VolbaIntenzit, ParallelNames::Tab2, ParallelNames::tabulka, 2, 3, 1, {}, 0},
+        {ParallelTexts::Title,
+         {ParallelTexts::ElementsLabel, ParallelTexts::KindsLabel, ParallelTexts::StatesLabel, ParallelTexts::TimeLabel,
+          ParallelTexts::CriticalLabel, ParallelTexts::RiskLabel, ParallelTexts::OperationTimeLabel,
+          ParallelTexts::RangeLabel, ParallelTexts::PlotStateLabel},
+         {ParallelTexts::PowerFormBox}, {}},
     };
     return description;
 }

@@ -12,6 +12,9 @@ const SystemDescription& ParallelDescription();
 class ParallelSession : public ButtonSession {
 public:
     bool press(const SystemInput& in, SystemOutput& out, const QString& button) override;
+    std::unique_ptr<ButtonSession> clone() const override { return std::make_unique<ParallelSession>(*this); }
+    bool intensitiesReady() const override { return state_.IntensitiesReady; }
+    void setIntensitiesReady(bool ready) override { state_.IntensitiesReady = ready; }
 
 private:
     ParallelState state_;

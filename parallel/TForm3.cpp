@@ -3,6 +3,7 @@
 #include "parallel/ParallelTexts.h"
 #include "parallel/ParallelDescription.h"
 #include "toolkit/FormBuilder.h"
+#include "toolkit/ModelNotesView.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemFileMenu.h"
 #include "toolkit/WindowFrame.h"
@@ -20,6 +21,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent)
     arrange();
     connectButtons();
     AddSystemFileMenu(this, ParallelDescription());
+    Notes->follow(Button3);
 }
 
 void TForm3::createControls()
@@ -91,6 +93,7 @@ void TForm3::arrange()
     parts.results = {{Label4, Rn},     {Label5, LimRn},         {Label15, MTab},
                      {Label17, MSTab}, {Label19, FunkceRizika}, {Label18, KritCas}};
     parts.back = Button1;
+    parts.notes = Notes = new ModelNotesView(this, ParallelDescription());
     BuildSystemWindow(this, parts);
 }
 

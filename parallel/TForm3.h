@@ -1,12 +1,15 @@
 #pragma once
 #include "parallel/ParallelEngine.h"
 
+#include "engine/SystemDescription.h"
+
 #include <QWidget>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ModelNotesView;
 class StringGrid;
 
 // The parallel-system window: n elements of K kinds in parallel, each with the states 0 ... z.
@@ -14,7 +17,7 @@ class StringGrid;
 // reliability function, its limit for large systems, the mean sojourn times of the elements and
 // of the system, the risk with its critical time, and the three curves of the chart window) is
 // the parallel engine's, run over the window's widgets (TForm3Handlers.cpp).
-class TForm3 : public QWidget {
+class TForm3 : public QWidget, public SavedModuleState {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
@@ -71,9 +74,12 @@ public:
     StringGrid* FunkceRizika;
     QLabel* Label18;
     QLineEdit* KritCas;
+    ModelNotesView* Notes = nullptr;
 
     // The parallel module, kept by the window for as long as it lives.
     const ParallelState& State() const { return state_; }
+    bool intensitiesReady() const override { return state_.IntensitiesReady; }
+    void setIntensitiesReady(bool ready) override { state_.IntensitiesReady = ready; }
 
 private:
     void createControls();

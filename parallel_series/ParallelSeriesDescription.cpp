@@ -22,6 +22,8 @@ const SystemDescription& ParallelSeriesDescription()
          {ParallelSeriesNames::MSTab, ParallelSeriesNames::Label17, ParallelSeriesTexts::SystemTimesHeading},
          {ParallelSeriesNames::FunkceRizika, ParallelSeriesNames::Label19, ParallelSeriesTexts::RiskHeading}},
         ParallelSeriesNames::KritCas,
+        ParallelSeriesNames::Label18,
+        ParallelSeriesTexts::CriticalTimeHeading,
         {{ParallelSeriesNames::tabulkaRady, 3, 2},
          {ParallelSeriesNames::TabIntenzity, 4, 2},
          {ParallelSeriesNames::Tab2Intenzity, 2, 2},
@@ -31,6 +33,15 @@ const SystemDescription& ParallelSeriesDescription()
          {ParallelSeriesNames::MSTab, 2, 2},
          {ParallelSeriesNames::FunkceRizika, 2, 2}},
         [] { return std::unique_ptr<ButtonSession>(new ParallelSeriesSession); },
+        {ParallelSeriesNames::VolbaIntenzit, ParallelSeriesNames::Tab2Intenzity, ParallelSeriesNames::TabIntenzity, 1, 2,
+         3, ParallelSeriesNames::tabulkaRady, 1},
+        {ParallelSeriesTexts::WindowTitle,
+         {ParallelSeriesTexts::SubsystemsLabel, ParallelSeriesTexts::ElementsLabel, ParallelSeriesTexts::StatesLabel,
+          ParallelSeriesTexts::TimeLabel, ParallelSeriesTexts::CriticalLabel, ParallelSeriesTexts::RiskLabel,
+          ParallelSeriesTexts::OperationTimeLabel, ParallelSeriesTexts::KindsLabel, ParallelSeriesTexts::RangeLabel,
+          ParallelSeriesTexts::PlotStateLabel},
+         {ParallelSeriesTexts::SmallCaseBox, ParallelSeriesTexts::LargeCaseBox, ParallelSeriesTexts::PowerFormBox},
+         ParallelSeriesTexts::Title},
     };
     return description;
 }

@@ -5,6 +5,7 @@
 #include "parallel_series/ParallelSeriesTexts.h"
 #include "parallel_series/ParallelSeriesDescription.h"
 #include "toolkit/FormBuilder.h"
+#include "toolkit/ModelNotesView.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemFileMenu.h"
 #include "toolkit/WindowFrame.h"
@@ -27,6 +28,7 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent)
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     AddSystemFileMenu(this, ParallelSeriesDescription());
+    Notes->follow(Button5);
 }
 
 void TForm5::createControls()
@@ -104,5 +106,6 @@ void TForm5::arrange()
     parts.results = {{Label4, Rn},     {Label5, LimRn},         {Label15, MTab},
                      {Label17, MSTab}, {Label19, FunkceRizika}, {Label18, KritCas}};
     parts.back = Button1;
+    parts.notes = Notes = new ModelNotesView(this, ParallelSeriesDescription());
     BuildSystemWindow(this, parts);
 }

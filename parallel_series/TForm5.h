@@ -7,6 +7,8 @@
 // parallel-series engine's, run over the window's widgets (TForm5Handlers.cpp).
 #include "parallel_series/ParallelSeriesEngine.h"
 
+#include "engine/SystemDescription.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -15,9 +17,10 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ModelNotesView;
 class StringGrid;
 
-class TForm5 : public QWidget {
+class TForm5 : public QWidget, public SavedModuleState {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
@@ -46,6 +49,8 @@ public:
 
     // The parallel-series module, kept by the window for as long as it lives.
     const ParallelSeriesState& State() const { return state_; }
+    bool intensitiesReady() const override { return state_.IntensitiesReady; }
+    void setIntensitiesReady(bool ready) override { state_.IntensitiesReady = ready; }
 
     QLabel* StaticText1;
     QLabel* StaticText2;
@@ -83,6 +88,7 @@ public:
     StringGrid* FunkceRizika;
     QLabel* Label18;
     QLineEdit* KritCas;
+    ModelNotesView* Notes = nullptr;
 
 private:
     void createControls();

@@ -19,6 +19,8 @@ const SystemDescription& SeriesDescription()
          {SeriesNames::MSTab, SeriesNames::Label14, SeriesTexts::SystemTimesHeading},
          {SeriesNames::FunkceRizika, SeriesNames::Label16, SeriesTexts::RiskHeading}},
         SeriesNames::KritCas,
+        SeriesNames::Label15,
+        SeriesTexts::CriticalTimeHeading,
         {{SeriesNames::tabulka, 4, 10},
          {SeriesNames::Tab2, 5, 5},
          {SeriesNames::Rn, 3, 2},
@@ -27,6 +29,11 @@ const SystemDescription& SeriesDescription()
          {SeriesNames::MSTab, 5, 2},
          {SeriesNames::FunkceRizika, 2, 2}},
         [] { return std::unique_ptr<ButtonSession>(new SeriesSession); },
+        {SeriesNames::VolbaIntenzit, SeriesNames::Tab2, SeriesNames::tabulka, 2, 3, 1, {}, 0},
+        {SeriesTexts::Title,
+         {SeriesTexts::ElementsLabel, SeriesTexts::KindsLabel, SeriesTexts::StatesLabel, SeriesTexts::TimeLabel,
+          SeriesTexts::CriticalLabel, SeriesTexts::RiskLabel, SeriesTexts::RangeLabel, SeriesTexts::PlotStateLabel},
+         {SeriesTexts::PowerFormBox}, {}},
     };
     return description;
 }

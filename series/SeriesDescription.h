@@ -12,6 +12,9 @@ const SystemDescription& SeriesDescription();
 class SeriesSession : public ButtonSession {
 public:
     bool press(const SystemInput& in, SystemOutput& out, const QString& button) override;
+    std::unique_ptr<ButtonSession> clone() const override { return std::make_unique<SeriesSession>(*this); }
+    bool intensitiesReady() const override { return state_.IntensitiesReady; }
+    void setIntensitiesReady(bool ready) override { state_.IntensitiesReady = ready; }
 
 private:
     SeriesState state_;

@@ -3,6 +3,7 @@
 #include "series/SeriesTexts.h"
 #include "series/SeriesDescription.h"
 #include "toolkit/FormBuilder.h"
+#include "toolkit/ModelNotesView.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemFileMenu.h"
 #include "toolkit/WindowFrame.h"
@@ -24,6 +25,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent)
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     AddSystemFileMenu(this, SeriesDescription());
+    Notes->follow(Button3);
 }
 
 void TForm2::createInputs()
@@ -91,5 +93,6 @@ void TForm2::arrange()
     parts.results = {{Label11, Rn},     {Label12, LimRn},   {Label13, MTab},
                      {Label14, MSTab},  {Label15, KritCas}, {Label16, FunkceRizika}};
     parts.back = Button1;
+    parts.notes = Notes = new ModelNotesView(this, SeriesDescription());
     BuildSystemWindow(this, parts);
 }

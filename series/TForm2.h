@@ -1,18 +1,21 @@
 #pragma once
 #include "series/SeriesEngine.h"
 
+#include "engine/SystemDescription.h"
+
 #include <QWidget>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ModelNotesView;
 class StringGrid;
 
 // The series system window: N elements of k kinds in series, each with the states 0 … z. The
 // window holds the controls and their layout; what the buttons and steps compute is the series
 // engine's, run over the window's widgets (TForm2Handlers.cpp).
-class TForm2 : public QWidget {
+class TForm2 : public QWidget, public SavedModuleState {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
@@ -37,6 +40,7 @@ public:
     StringGrid* MSTab;
     StringGrid* FunkceRizika;
     QLineEdit* KritCas;
+    ModelNotesView* Notes = nullptr;
 
     QPushButton* Button1;  // Zpět
     QPushButton* Button2;  // the table layout
@@ -80,6 +84,8 @@ public:
 
     // The series module, kept by the window for as long as it lives.
     const SeriesState& State() const { return state_; }
+    bool intensitiesReady() const override { return state_.IntensitiesReady; }
+    void setIntensitiesReady(bool ready) override { state_.IntensitiesReady = ready; }
 
 private:
     void createInputs();

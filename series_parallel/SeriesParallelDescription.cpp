@@ -22,6 +22,8 @@ const SystemDescription& SeriesParallelDescription()
          {SeriesParallelNames::MSTab, SeriesParallelNames::Label17, SeriesParallelTexts::SystemTimesHeading},
          {SeriesParallelNames::FunkceRizika, SeriesParallelNames::Label19, SeriesParallelTexts::RiskHeading}},
         SeriesParallelNames::KritCas,
+        SeriesParallelNames::Label18,
+        SeriesParallelTexts::CriticalTimeHeading,
         {{SeriesParallelNames::tabulkaRady, 3, 2},
          {SeriesParallelNames::TabIntenzity, 4, 2},
          {SeriesParallelNames::Tab2Intenzity, 3, 2},
@@ -31,6 +33,14 @@ const SystemDescription& SeriesParallelDescription()
          {SeriesParallelNames::MSTab, 2, 2},
          {SeriesParallelNames::FunkceRizika, 2, 2}},
         [] { return std::unique_ptr<ButtonSession>(new SeriesParallelSession); },
+        {SeriesParallelNames::VolbaIntenzit, SeriesParallelNames::Tab2Intenzity, SeriesParallelNames::TabIntenzity, 1, 2,
+         3, SeriesParallelNames::tabulkaRady, 1},
+        {SeriesParallelTexts::Title,
+         {SeriesParallelTexts::RowsLabel, SeriesParallelTexts::ElementsLabel, SeriesParallelTexts::StatesLabel,
+          SeriesParallelTexts::TimeLabel, SeriesParallelTexts::CriticalLabel, SeriesParallelTexts::RiskLabel,
+          SeriesParallelTexts::OperationLabel, SeriesParallelTexts::KindsLabel, SeriesParallelTexts::RangeLabel,
+          SeriesParallelTexts::PlotStateLabel},
+         {SeriesParallelTexts::SmallSeriesBox, SeriesParallelTexts::LargeSeriesBox, SeriesParallelTexts::PowerFormBox}, {}},
     };
     return description;
 }

@@ -3,6 +3,7 @@
 #include "series_parallel/SeriesParallelTexts.h"
 #include "series_parallel/SeriesParallelDescription.h"
 #include "toolkit/FormBuilder.h"
+#include "toolkit/ModelNotesView.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemFileMenu.h"
 #include "toolkit/WindowFrame.h"
@@ -35,6 +36,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent)
     layOutControls();
     connectButtons();
     AddSystemFileMenu(this, SeriesParallelDescription());
+    Notes->follow(Button5);
 }
 
 void TForm4::buildControls()
@@ -103,6 +105,7 @@ void TForm4::layOutControls()
     parts.results = {{Label4, Rn},     {Label5, LimRn},         {Label15, MTab},
                      {Label17, MSTab}, {Label19, FunkceRizika}, {Label18, KritCas}};
     parts.back = Button1;
+    parts.notes = Notes = new ModelNotesView(this, SeriesParallelDescription());
     BuildSystemWindow(this, parts);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "series_parallel/SeriesParallelEngine.h"
 
+#include "engine/SystemDescription.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -9,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ModelNotesView;
 class StringGrid;
 
 // The series-parallel window: k rows in parallel, each a series of l elements, the rows of n
@@ -16,7 +19,7 @@ class StringGrid;
 // of row kinds, the intensity table, then "Počítej" with the whole chain of results and curves.
 // The window holds the controls and their layout; what the buttons and steps compute is the
 // series-parallel engine's, run over the window's widgets (TForm4Handlers.cpp).
-class TForm4 : public QWidget {
+class TForm4 : public QWidget, public SavedModuleState {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);
@@ -76,9 +79,12 @@ public:
     StringGrid* FunkceRizika;
     QLabel* Label18;
     QLineEdit* KritCas;
+    ModelNotesView* Notes = nullptr;
 
     // The series-parallel module, kept by the window until the program ends.
     const SeriesParallelState& State() const { return state_; }
+    bool intensitiesReady() const override { return state_.IntensitiesReady; }
+    void setIntensitiesReady(bool ready) override { state_.IntensitiesReady = ready; }
     // The flag alone may be set from outside, as the intensity layout or a finished chain sets
     // it: tests and the timing program start a press from a given flag.
     void SetIntensitiesReady(bool ready) { state_.IntensitiesReady = ready; }

@@ -93,21 +93,12 @@ protected:
 };
 
 // What the window system queued while a long handler ran is delivered now, to the gate, and so
-// dropped. The windows do not repaint meanwhile: that waits for the event loop, as after any
-// handler, so the handler does not pay for it. A handler quicker than the event loop's own round
-// leaves nothing a user could have meant for the time it ran.
-void dropQueuedInput()
-{
-    QList<QWidget*> held;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->updatesEnabled()) {
-            window->setUpdatesEnabled(false);
-            held << window;
-        }
-    QCoreApplication::processEvents();
-    for (QWidget* window : held)
-        window->setUpdatesEnabled(true);
-}
+// dropped. A handler quicker than the event loop's own round leaves nothing a user could have meant
+// for the time it ran. The windows repaint in the same round, as they do while the handler runs:
+// a top-level window whose updates are held takes the repaint request queued for it and drops it,
+// and then asks for no other until something uncovers it, so it would go on showing what the
+// handler's box or an earlier result left on the screen.
+void dropQueuedInput() { QCoreApplication::processEvents(); }
 
 InputGate& gate()
 {

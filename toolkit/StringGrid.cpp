@@ -45,9 +45,11 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     verticalHeader()->setDefaultSectionSize(std::max(24, fontMetrics().height() + 8));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Typing, F2 or a double click edits a cell; moving between cells with the arrows does not,
-    // so the keyboard can walk the grid.
-    const EditTriggers typing = QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                                QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+    // so the keyboard can walk the grid. A click on the current cell only selects it, as in a
+    // spreadsheet: an editor it opened would come up a double-click time later, and the keys typed
+    // or pasted meanwhile would be lost or land in it as one line.
+    const EditTriggers typing =
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
     setEditTriggers(editable ? typing : QAbstractItemView::NoEditTriggers);
     // Tab is ours (focusNextPrevChild): in an editable grid it walks the typed cells, elsewhere it
     // moves on to the next control. The arrows move between cells.
@@ -81,25 +83,37 @@ StringGrid::StringGrid(QWidget* parent, const QString& name, int columns, int ro
     connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::shapeChanged);
     columnsChanged(0, columns - 1);
     shapeChanged();
+    keepHeaderInSight();
     if (fixedColumns > 0 || editable)
         keepLabelsInSight();
+    placeLabelColumn();
+}
+
+// A view of the grid's own cells drawn over a part of it, which takes no focus and no typing.
+QTableView* StringGrid::overlay(const QString& name)
+{
+    auto* view = new QTableView(this);
+    view->setObjectName(name);
+    view->setModel(model_);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    view->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setFrameShape(QFrame::NoFrame);
+    view->viewport()->installEventFilter(this);
+    return view;
 }
 
 void StringGrid::keepLabelsInSight()
 {
-    labels_ = new QTableView(this);
-    labels_->setModel(model_);
+    labels_ = overlay(QStringLiteral("LabelColumn"));
     labels_->setSelectionModel(selectionModel());
-    labels_->setFocusPolicy(Qt::NoFocus);
-    labels_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     labels_->setSelectionMode(selectionMode());
-    labels_->horizontalHeader()->hide();
-    labels_->verticalHeader()->hide();
-    labels_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    labels_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    labels_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    labels_->setFrameShape(QFrame::NoFrame);
-    labels_->viewport()->installEventFilter(this);
     // Cells slide under the label column pixel by pixel rather than a whole column at a time.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     const auto hideDataColumns = [this] {
@@ -117,14 +131,51 @@ void StringGrid::keepLabelsInSight()
     });
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, labels_->verticalScrollBar(), &QAbstractSlider::setValue);
     connect(labels_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
+    // The label above the labels, where the header row and the label column meet.
+    corner_ = overlay(QStringLiteral("HeaderCorner"));
+    corner_->setSelectionMode(QAbstractItemView::NoSelection);
+    connect(model_, &QAbstractItemModel::modelReset, corner_, [this] { corner_->setColumnWidth(0, columnWidth(0)); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, corner_, [this](int column, int, int width) {
+        if (column == 0)
+            corner_->setColumnWidth(0, width);
+    });
+    corner_->setColumnWidth(0, columnWidth(0));
     placeLabelColumn();
+}
+
+// Row 0 drawn over the top of the cells, following them across, so the headings stay in sight
+// when the grid scrolls down; it shows only the header row, its own view never scrolling down.
+void StringGrid::keepHeaderInSight()
+{
+    header_ = overlay(QStringLiteral("HeaderRow"));
+    header_->setSelectionMode(QAbstractItemView::NoSelection);
+    header_->setAutoScroll(false);
+    const auto copyWidths = [this] {
+        for (int column = 0; column < model_->columns(); ++column)
+            if (header_->columnWidth(column) != columnWidth(column))
+                header_->setColumnWidth(column, columnWidth(column));
+        header_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    };
+    connect(model_, &QAbstractItemModel::modelReset, header_, copyWidths);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, header_,
+            [this](int column, int, int width) { header_->setColumnWidth(column, width); });
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, header_->horizontalScrollBar(), &QAbstractSlider::setValue);
+    copyWidths();
 }
 
 // A cell the keyboard or a check goes to is brought out from under the label column.
 void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     QTableView::scrollTo(index, hint);
-    if (!labels_ || !index.isValid() || index.column() == 0)
+    if (!index.isValid())
+        return;
+    // Nor is a cell left under the header row.
+    const int headerBottom = header_ ? header_->geometry().bottom() + 1 - viewport()->geometry().top() : 0;
+    const int top = visualRect(index).top();
+    if (index.row() > 0 && top < headerBottom)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() -
+                                      (verticalScrollMode() == ScrollPerItem ? 1 : headerBottom - top));
+    if (!labels_ || index.column() == 0)
         return;
     const int covered = labels_->geometry().right() + 1 - viewport()->geometry().left();
     const int left = visualRect(index).left();
@@ -133,13 +184,23 @@ void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 }
 
 // Over the viewport's first column, as high as the viewport, so no scroll bar is covered.
+// The header row over the viewport's first row, as wide as the viewport; the corner over both.
 void StringGrid::placeLabelColumn()
 {
+    const QRect area = viewport()->geometry();
+    const int headerHeight = std::min(model_->rows() > 0 ? rowHeight(0) : 0, area.height());
+    if (header_) {
+        header_->setGeometry(area.x(), area.y(), area.width(), headerHeight);
+        header_->setVisible(headerHeight > 0);
+        header_->raise();
+    }
     if (!labels_)
         return;
-    const QRect area = viewport()->geometry();
     labels_->setGeometry(area.x(), area.y(), std::min(columnWidth(0), area.width()), area.height());
     labels_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    corner_->setGeometry(area.x(), area.y(), std::min(columnWidth(0), area.width()), headerHeight);
+    corner_->setVisible(headerHeight > 0);
+    corner_->raise();
 }
 
 // ---- size on screen ------------------------------------------------------------------------
@@ -335,14 +396,44 @@ void StringGrid::moveTo(const QModelIndex& index)
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     const bool opened = QTableView::edit(index, trigger, event);
-    const bool keepsText =
-        trigger == EditKeyPressed || trigger == DoubleClicked || trigger == SelectedClicked;
-    if (opened && keepsText)
+    const bool keepsText = trigger == EditKeyPressed || trigger == DoubleClicked;
+    if (opened)
         if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index))) {
-            line->deselect();
-            line->end(false);
+            line->installEventFilter(this);
+            if (keepsText) {
+                line->deselect();
+                line->end(false);
+            }
         }
     return opened;
+}
+
+// A block of cells pasted into an open editor goes into the cells from this one on, as on the
+// cell itself; a single text is pasted into the editor.
+bool StringGrid::editorPaste(QWidget* editor, QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Paste))
+        return false;
+    const QList<QStringList> block = GridClipboard::ParseBlock(QGuiApplication::clipboard()->text());
+    if (block.size() < 2 && (block.isEmpty() || block.front().size() < 2))
+        return false;
+    QTableView::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    pasteClipboard();
+    return true;
+}
+
+// The keys move among the data cells: a label cell or the header row is never where Home,
+// Ctrl+Home, the page keys or the arrows end.
+QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    return nearestDataCell(QTableView::moveCursor(action, modifiers));
+}
+
+QModelIndex StringGrid::nearestDataCell(const QModelIndex& index) const
+{
+    if (!index.isValid() || model_->rows() < 2 || firstTypedColumn() >= model_->columns())
+        return index;
+    return model_->index(std::max(index.row(), 1), std::max(index.column(), firstTypedColumn()));
 }
 
 // Typing on a label cell of an editable grid must not jump to some cell that starts alike.
@@ -652,9 +743,16 @@ bool StringGrid::viewportEvent(QEvent* event)
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (labels_ && watched == labels_->viewport()) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && indexWidget(currentIndex()) == watched &&
+        editorPaste(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
+    QTableView* over = labels_ && watched == labels_->viewport()   ? labels_
+                       : header_ && watched == header_->viewport() ? header_
+                       : corner_ && watched == corner_->viewport() ? corner_
+                                                                   : nullptr;
+    if (over) {
         if (event->type() == QEvent::ToolTip)
-            return showToolTip(static_cast<QHelpEvent*>(event), labels_);
+            return showToolTip(static_cast<QHelpEvent*>(event), over);
         if (event->type() == QEvent::ContextMenu) {  // the grid's own menu, over its labels too
             contextMenuEvent(static_cast<QContextMenuEvent*>(event));
             return true;
@@ -666,7 +764,10 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event)
 bool StringGrid::showToolTip(QHelpEvent* help, QAbstractItemView* view)
 {
     const QModelIndex at = view->indexAt(help->pos());
-    const QString text = cutText(at);
+    QString text = cutText(at);
+    // A cell a note on the model is about tells the note too.
+    if (const QString note = at.isValid() ? model_->mark(at.column(), at.row()) : QString(); !note.isEmpty())
+        text = text.isEmpty() ? note : text + QStringLiteral("\n\n") + note;
     if (text.isEmpty()) {
         QToolTip::hideText();
         help->ignore();
@@ -718,14 +819,31 @@ QModelIndex StringGrid::pasteOrigin() const
     return model_->index(top, left);
 }
 
+// A block pasted on a label or header cell starts at the nearest cell the user types, so that it
+// lands whole and unshifted; only a block that carries the table's own labels there (the whole
+// table copied) keeps its place, as it lines up with them.
+QModelIndex StringGrid::pasteStart(const QModelIndex& origin, const QList<QStringList>& block) const
+{
+    const QModelIndex data = nearestDataCell(origin);
+    if (data == origin)
+        return origin;
+    for (int down = 0; down < block.size() && origin.row() + down < model_->rows(); ++down)
+        for (int across = 0; across < block[down].size() && origin.column() + across < model_->columns(); ++across) {
+            const int column = origin.column() + across, row = origin.row() + down;
+            if (!model_->isTyped(column, row) && block[down][across] != model_->cell(column, row))
+                return data;
+        }
+    return origin;
+}
+
 int StringGrid::pasteText(const QString& text)
 {
     if (!typingGrid())
         return 0;
-    const QModelIndex origin = pasteOrigin();
+    const QList<QStringList> block = GridClipboard::ParseBlock(text);
+    const QModelIndex origin = pasteStart(pasteOrigin(), block);
     if (!origin.isValid())
         return 0;
-    const QList<QStringList> block = GridClipboard::ParseBlock(text);
     const int pasted = GridClipboard::PasteBlock(*model_, origin.column(), origin.row(), block);
     // The widths follow the new texts now rather than after the next event, so the user sees the
     // block whole at once.

@@ -2,6 +2,7 @@
 #include "toolkit/StringGridModel.h"
 
 #include <QTableView>
+#include <QStringList>
 #include <QTimer>
 
 class QHelpEvent;
@@ -32,6 +33,7 @@ public:
     QString cell(int column, int row) const { return model_->cell(column, row); }
     void setCell(int column, int row, const QString& text) { model_->setCell(column, row, text); }
     void clearCells(long long lastColumn, long long lastRow) { model_->clearCells(lastColumn, lastRow); }
+    void forgetCells() { model_->forgetCells(); }
 
     int rowCount() const { return model_->rows(); }
     int colCount() const { return model_->columns(); }
@@ -93,6 +95,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyboardSearch(const QString& search) override;
     bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -117,6 +120,10 @@ private:
     void moveTo(const QModelIndex& index);
     bool clipboardKey(QKeyEvent* event);
     QModelIndex pasteOrigin() const;
+    QModelIndex pasteStart(const QModelIndex& origin, const QList<QStringList>& block) const;
+    bool editorPaste(QWidget* editor, QKeyEvent* event);
+    // The data begin at row 1 and the first typed column (past the fixed ones in a result grid).
+    QModelIndex nearestDataCell(const QModelIndex& index) const;
     int cellPadding() const;
     int textWidth(const QString& text) const;
     void columnsChanged(int first, int last);
@@ -124,7 +131,9 @@ private:
     int rowsHeight(int rows) const;
     int columnsWidth() const;
     void shapeChanged();
+    QTableView* overlay(const QString& name);
     void keepLabelsInSight();
+    void keepHeaderInSight();
     void placeLabelColumn();
     bool showToolTip(QHelpEvent* help, QAbstractItemView* view);
     bool scrollsAcross() const;
@@ -132,6 +141,8 @@ private:
 
     StringGridModel* model_;
     QTableView* labels_ = nullptr;  // column 0 drawn over the grid, so it stays when the grid scrolls across
+    QTableView* header_ = nullptr;  // row 0 drawn over the grid, so it stays when the grid scrolls down
+    QTableView* corner_ = nullptr;  // cell (0, 0) over both
     QTimer fitTimer_;
     std::vector<bool> unfitted_;  // columns whose texts changed since the last fit
     std::vector<int> givenWidths_;  // widths the window set itself, by column; 0 where none

@@ -1,6 +1,8 @@
 #include "toolkit/StringGridModel.h"
 
 #include <QApplication>
+#include <QBrush>
+#include <QColor>
 #include <QPalette>
 
 #include <algorithm>
@@ -26,7 +28,11 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
         if (isFixed(index.column(), index.row()))
             return QApplication::palette().button();
+        if (marks_.contains(key(index.column(), index.row())))
+            return QBrush(QColor(255, 214, 153));
         return {};
+    case Qt::ToolTipRole:
+        return marks_.value(key(index.column(), index.row()));
     default:
         return {};
     }
@@ -53,6 +59,23 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const
             result |= Qt::ItemIsEditable;
     }
     return result;
+}
+
+void StringGridModel::markCell(int column, int row, const QString& note)
+{
+    QString& text = marks_[key(column, row)];
+    text = text.isEmpty() ? note : text + QLatin1Char('\n') + note;
+    if (inside(column, row))
+        emit dataChanged(index(row, column), index(row, column), {Qt::BackgroundRole, Qt::ToolTipRole});
+}
+
+void StringGridModel::clearMarks()
+{
+    if (marks_.isEmpty())
+        return;
+    marks_.clear();
+    if (rows_ > 0 && columns_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::BackgroundRole, Qt::ToolTipRole});
 }
 
 QString StringGridModel::cell(int column, int row) const
@@ -122,6 +145,15 @@ void StringGridModel::clearCells(long long lastColumn, long long lastRow)
     }
     if (rows_ > 1 && columns_ > 1)
         emit dataChanged(index(1, 1), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
+void StringGridModel::forgetCells()
+{
+    for (QString& text : shown_)
+        text.clear();
+    kept_.clear();
+    if (rows_ > 0 && columns_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole, Qt::EditRole});
 }
 
 void StringGridModel::setSize(int columns, int rows)

@@ -25,6 +25,8 @@ public:
     void setSize(int columns, int rows);
     // Empties the data cells (1 ... lastColumn, 1 ... lastRow), shown or kept out of sight.
     void clearCells(long long lastColumn, long long lastRow);
+    // Empties every cell, labels and cells out of sight included, as in a grid just made.
+    void forgetCells();
     int rows() const { return rows_; }
     int columns() const { return columns_; }
 
@@ -44,6 +46,12 @@ public:
     void beginBatch();
     void endBatch();
 
+    // A cell a note on the model is about: drawn in its own colour, the note in its tooltip.
+    // Marks are kept by cell until they are cleared.
+    void markCell(int column, int row, const QString& note);
+    void clearMarks();
+    QString mark(int column, int row) const { return marks_.value(key(column, row)); }
+
     // Visits every cell within the current size that holds text; empty cells cost nothing.
     void forEachShownText(const std::function<void(int column, int row, const QString& text)>& visit) const;
     // Visits every text the model keeps for cells outside its current size.
@@ -61,6 +69,7 @@ private:
     // table goes through memory in order; the texts of cells outside it wait in kept_.
     std::vector<QString> shown_;
     QHash<quint64, QString> kept_;
+    QHash<quint64, QString> marks_;
     int columns_;
     int rows_;
     int fixedColumns_ = 0;

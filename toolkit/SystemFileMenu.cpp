@@ -1,13 +1,19 @@
 #include "toolkit/SystemFileMenu.h"
 
+#include "engine/ModelNotes.h"
 #include "engine/Opening.h"
 #include "engine/PlainWindow.h"
 #include "engine/ResultTables.h"
 #include "engine/SavedSystem.h"
+#include "numbers/NumberRules.h"
+#include "toolkit/Forms.h"
 #include "toolkit/HelpPages.h"
 #include "toolkit/Messages.h"
+#include "toolkit/ModelNotesView.h"
 #include "toolkit/RememberedPlaces.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemChanges.h"
+#include "toolkit/SystemReport.h"
 #include "toolkit/SystemWindowHabits.h"
 #include "toolkit/WidgetSystemIO.h"
 
@@ -21,12 +27,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <limits>
 
 namespace {
 
 const QString kSystemFilter = QStringLiteral("Zadání systému (*.velmora.json);;Všechny soubory (*)");
 const QString kCsvFilter = QStringLiteral("Tabulky CSV (*.csv);;Všechny soubory (*)");
+const QString kPdfFilter = QStringLiteral("Zpráva PDF (*.pdf);;Všechny soubory (*)");
 
 template <typename T>
 T* control(QWidget* window, const QString& name)
@@ -42,6 +48,14 @@ QString withSuffix(QString path, const QString& suffix)
     if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive) && QFileInfo(path).suffix().isEmpty())
         path += suffix;
     return path;
+}
+
+SavedModuleState& moduleOf(QWidget* window)
+{
+    auto* module = dynamic_cast<SavedModuleState*>(window);
+    if (!module)
+        qFatal("%s keeps no module state", qPrintable(window->objectName()));
+    return *module;
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -65,85 +79,148 @@ bool OpenSystemFile(QWidget* window, const SystemDescription& description, const
         ShowMessage(reading.error);
         return false;
     }
-    // The same opening over plain data tells which layout buttons run through on the saved
-    // fields; the window presses only those, so opening a sound file never shows a message.
+    // Every text reads as it read where it was typed.
+    const SavedSystem system = TypedWith(reading.system, DecimalSeparator());
+    // A version 1 file presses the layout buttons: the same opening over plain data tells which
+    // are pressed and whether the last one refuses, so the window presses just those, and a
+    // refusing one shows its own message.
     PlainWindow trial(description);
-    const QStringList runThrough = trial.open(reading.system);
+    const QStringList pressed = trial.open(system);
+    const bool lastRefuses = trial.lastPress().kind != PressOutcome::Finished;
 
     WidgetSystemIO io(window);
+    EmptyResults(window, description);
     OpeningTarget target{
         [&io](const QString& field, const QString& text) { io.setFieldText(field, text); },
         [window](const QString& box, bool ticked) { control<QCheckBox>(window, box)->setChecked(ticked); },
         [&io](const QString& grid, int column, int row, const QString& text) { io.setCell(grid, column, row, text); },
-        [&io](const QString& grid, int columns, int rows, bool shown) {
-            io.clearCells(grid, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max());
+        [&io, window](const QString& grid, int columns, int rows, bool shown) {
+            control<StringGrid>(window, grid)->forgetCells();
             io.setColumnCount(grid, columns);
             io.setRowCount(grid, rows);
             io.setVisible(grid, shown);
         },
-        [window, &runThrough](const QString& button) {
-            if (!runThrough.contains(button))
+        [window, &pressed, lastRefuses](const QString& button) {
+            if (!pressed.contains(button))
                 return false;
             control<QPushButton>(window, button)->click();
-            return true;
+            return !(lastRefuses && button == pressed.last());
         },
+        [window](bool ready) { moduleOf(window).setIntensitiesReady(ready); },
     };
-    OpenSavedSystem(reading.system, description, target);
+    OpenSavedSystem(system, description, target);
+    SystemMatchesFile(window, path);
     RememberedPlaces::AddRecentFile(path);
+    window->setProperty(kSystemFileProperty, path);
+    RefreshModelNotes(window);
     return true;
+}
+
+void EmptyResults(QWidget* window, const SystemDescription& description)
+{
+    WidgetSystemIO io(window);
+    for (const ResultTable& result : description.results) {
+        const GridSize first = description.initialSize(result.grid);
+        control<StringGrid>(window, result.grid)->forgetCells();
+        io.setColumnCount(result.grid, first.columns);
+        io.setRowCount(result.grid, first.rows);
+        io.setVisible(result.grid, false);
+        io.setVisible(result.label, false);
+    }
+    io.setFieldText(description.criticalTime, {});
+    io.setVisible(description.criticalTime, false);
+    io.setVisible(description.criticalTimeLabel, false);
+    if (Form6)
+        io.clearCurves();
 }
 
 bool SaveSystemFile(QWidget* window, const SystemDescription& description, const QString& path)
 {
     const WidgetSystemIO io(window);
     const auto shown = [window](const QString& grid) { return !control<QWidget>(window, grid)->isHidden(); };
-    if (!writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown))))
+    if (!writeFile(path, SavedSystemJson(CaptureSystem(description, io, shown, moduleOf(window)))))
         return false;
+    SystemMatchesFile(window, path);
     RememberedPlaces::AddRecentFile(path);
+    window->setProperty(kSystemFileProperty, path);
     return true;
+}
+
+bool SaveSystemAs(QWidget* window, const SystemDescription& description)
+{
+    const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Save, startFolder("save"), kSystemFilter);
+    RememberedPlaces::KeepFolderOf(QStringLiteral("save"), path);
+    return !path.isEmpty() && SaveSystemFile(window, description, withSuffix(path, kSavedSystemSuffix));
+}
+
+QString WithMnemonic(const QString& caption, QChar key)
+{
+    QString text = caption;
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const qsizetype at = text.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        text.insert(at, QLatin1Char('&'));
+    return text;
 }
 
 bool ExportResultsFile(QWidget* window, const SystemDescription& description, const QString& path)
 {
     const WidgetSystemIO io(window);
-    const QList<ShownTable> tables = ShownResultTables(
-        description, io, [window](const QString& grid) { return !control<QWidget>(window, grid)->isHidden(); });
+    const auto shown = [window](const QString& name) { return !control<QWidget>(window, name)->isHidden(); };
+    const QList<ShownTable> tables = ShownResultTables(description, io, shown);
     if (tables.isEmpty()) {
         ShowMessage(QStringLiteral("Okno zatím neukazuje žádné výsledky, není co exportovat."));
         return false;
     }
-    return writeFile(path, ResultTablesCsv(tables));
+    const QString critical = shown(description.criticalTime) ? io.fieldText(description.criticalTime) : QString();
+    return writeFile(path, ResultsCsv(description, io, tables, critical, NoteTexts(WindowNotes(window, description))));
 }
 
 void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
 {
+    using namespace SystemFileTexts;
+    TrackSystemChanges(window, description);
     auto* bar = new QMenuBar(window);
-    QMenu* menu = bar->addMenu(SystemFileTexts::Menu);
-    QAction* open = menu->addAction(SystemFileTexts::Open, window, [window, &description] {
-        const QString path = QFileDialog::getOpenFileName(window, SystemFileTexts::Open, startFolder("open"), kSystemFilter);
+    QMenu* menu = bar->addMenu(WithMnemonic(Menu, MenuKey));
+    // What the window holds would be replaced by an opened file: asked first, so that a cancel
+    // leaves everything as it was.
+    const auto openChosen = [window, &description](const QString& path) {
+        if (MayLoseSystem(window))
+            OpenSystemFile(window, description, path);
+    };
+    QAction* open = menu->addAction(WithMnemonic(Open, OpenKey), window, [window, &description] {
+        if (!MayLoseSystem(window))
+            return;
+        const QString path = QFileDialog::getOpenFileName(window, Open, startFolder("open"), kSystemFilter);
         RememberedPlaces::KeepFolderOf(QStringLiteral("open"), path);
         if (!path.isEmpty())
             OpenSystemFile(window, description, path);
     });
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* save = menu->addAction(SystemFileTexts::Save, window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Save, startFolder("save"), kSystemFilter);
-        RememberedPlaces::KeepFolderOf(QStringLiteral("save"), path);
-        if (!path.isEmpty())
-            SaveSystemFile(window, description, withSuffix(path, kSavedSystemSuffix));
+    QAction* save = menu->addAction(WithMnemonic(Save, SaveKey), window, [window, &description] {
+        SaveSystemAs(window, description);
     });
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    menu->addAction(SystemFileTexts::Export, window, [window, &description] {
-        const QString path = QFileDialog::getSaveFileName(window, SystemFileTexts::Export, startFolder("export"), kCsvFilter);
+    menu->addAction(WithMnemonic(Export, ExportKey), window, [window, &description] {
+        const QString path = QFileDialog::getSaveFileName(window, Export, startFolder("export"), kCsvFilter);
         RememberedPlaces::KeepFolderOf(QStringLiteral("export"), path);
         if (!path.isEmpty())
             ExportResultsFile(window, description, withSuffix(path, QStringLiteral(".csv")));
     });
-    const auto openChosen = [window, &description](const QString& path) { OpenSystemFile(window, description, path); };
+    menu->addAction(WithMnemonic(ExportReport, QLatin1Char('P')), window, [window, &description] {
+        const QString path = QFileDialog::getSaveFileName(window, ExportReport, startFolder("report"), kPdfFilter);
+        RememberedPlaces::KeepFolderOf(QStringLiteral("report"), path);
+        if (!path.isEmpty())
+            ExportReportFile(window, description, withSuffix(path, QStringLiteral(".pdf")));
+    });
+    QAction* print = menu->addAction(WithMnemonic(Print, QLatin1Char('T')), window, [window, &description] {
+        PrintReport(window, description);
+    });
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     menu->addSeparator();
     AddRecentFilesMenu(menu, window, openChosen);
     menu->addSeparator();
-    menu->addAction(SystemFileTexts::Close, window, [window] { window->close(); });
+    menu->addAction(WithMnemonic(Close, CloseKey), window, [window] { window->close(); });
     AddEditMenu(window, bar, description);
     AddHelpMenu(window, bar, description.window + QStringLiteral(".html"));
     AddComputeShortcut(window, description);

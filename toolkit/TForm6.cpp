@@ -1,5 +1,7 @@
 #include "toolkit/TForm6.h"
 
+#include "engine/CurveTexts.h"
+
 #include "toolkit/AxisTicks.h"
 #include "toolkit/DrawnCurve.h"
 #include "toolkit/FormBuilder.h"
@@ -78,16 +80,16 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Form6"));
     auto* layout = new QGridLayout(this);
     QLabel* headings[] = {
-        MakeLabel(this, QStringLiteral("StaticText1"), QStringLiteral("Funkce spolehlivosti")),
-        MakeLabel(this, QStringLiteral("StaticText2"), QStringLiteral("Vícestavová funkce spolehlivosti")),
-        MakeLabel(this, QStringLiteral("StaticText3"), QStringLiteral("Funkce rizika")),
+        MakeLabel(this, QStringLiteral("StaticText1"), CurveTexts::Headings[0]),
+        MakeLabel(this, QStringLiteral("StaticText2"), CurveTexts::Headings[1]),
+        MakeLabel(this, QStringLiteral("StaticText3"), CurveTexts::Headings[2]),
     };
     layout->addWidget(headings[0], 0, 0, 1, 2, Qt::AlignHCenter);
     layout->addWidget(headings[1], 0, 2, 1, 2, Qt::AlignHCenter);
     layout->addWidget(headings[2], 3, 1, 1, 2, Qt::AlignHCenter);
-    Chart1 = makeChart(1, QStringLiteral("R"));
-    Chart2 = makeChart(2, QStringLiteral("Lim R"));
-    Chart3 = makeChart(3, QStringLiteral("r"));
+    Chart1 = makeChart(1, CurveTexts::ValueAxes[0]);
+    Chart2 = makeChart(2, CurveTexts::ValueAxes[1]);
+    Chart3 = makeChart(3, CurveTexts::ValueAxes[2]);
     layout->addWidget(Subject(1), 1, 0, 1, 2, Qt::AlignHCenter);
     layout->addWidget(Subject(2), 1, 2, 1, 2, Qt::AlignHCenter);
     layout->addWidget(Subject(3), 4, 1, 1, 2, Qt::AlignHCenter);
@@ -117,7 +119,7 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
     curve.series->setObjectName(QStringLiteral("Series%1").arg(number));
     curve.series->setPen(QPen(Qt::red, 2));
     auto* bottom = new QValueAxis(chart);
-    bottom->setTitleText(QStringLiteral("t"));
+    bottom->setTitleText(CurveTexts::TimeAxis);
     auto* left = new QValueAxis(chart);
     left->setTitleText(leftTitle);
     chart->addAxis(bottom, Qt::AlignBottom);
@@ -142,8 +144,7 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
 
 void TForm6::SetSubject(const QString& system, const QString& plottedState, const QString& criticalState)
 {
-    const QString plotted = QStringLiteral("%1, stav %2").arg(system, plottedState);
-    const QString lines[] = {plotted, plotted, QStringLiteral("%1, kritický stav %2").arg(system, criticalState)};
+    const std::array<QString, 3> lines = CurveTexts::Subjects(system, plottedState, criticalState);
     // Showing a label lays a shown window out at once, which lays out the axes of every chart
     // whose size changes. The window is laid out once, with all three lines shown: after a
     // clearing in the same handler that gives every chart the size it had, so no axis moves.

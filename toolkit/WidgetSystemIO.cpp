@@ -6,6 +6,7 @@
 #include "toolkit/LongComputation.h"
 #include "toolkit/Messages.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemChanges.h"
 #include "toolkit/TForm6.h"
 
 #include <QCheckBox>
@@ -145,7 +146,7 @@ void WidgetSystemIO::showChart()
         auto* field = qobject_cast<QLineEdit*>(controls_.value(name));
         return field ? field->text().trimmed() : QString();
     };
-    Form6->SetSubject(window_->windowTitle(), typed(QStringLiteral("StavKresli")), typed(QStringLiteral("KritStav")));
+    Form6->SetSubject(SystemCaption(window_), typed(QStringLiteral("StavKresli")), typed(QStringLiteral("KritStav")));
     Form6->ShowChart();
     LongComputation::RaiseDialog();
 }

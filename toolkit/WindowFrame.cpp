@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -134,6 +135,8 @@ QVBoxLayout* ResultColumn(const WindowParts& parts)
         column->addWidget(result.caption);
         column->addWidget(result.control, 1);
     }
+    if (parts.notes)
+        column->addWidget(parts.notes);
     column->addStretch(0);
     return column;
 }
@@ -157,23 +160,44 @@ QWidget* Content(QWidget* window, const WindowParts& parts)
     return content;
 }
 
+// What the window manager adds around the window (title bar, borders): known once it has framed
+// the window, and until then the room a title bar and borders commonly take.
+QSize Decoration(const QWidget* window)
+{
+    const QSize frame = window->frameGeometry().size() - window->size();
+    if (!frame.isEmpty())
+        return frame;
+    const int decoration = 2 * window->fontMetrics().height();
+    return {decoration / 2, decoration};
+}
+
 // Fits the window once more as it is first shown, when a menu bar or anything else added after
-// the frame is part of it.
+// the frame is part of it, and again once the window manager has framed it, should its title bar
+// and borders take more than the room left for them: all of the window, "Zpět" at its bottom
+// included, is then on the screen.
 class FitOnFirstShow : public QObject {
 public:
-    using QObject::QObject;
+    explicit FitOnFirstShow(QWidget* window) : QObject(window), window_(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
-            FitToScreen(static_cast<QWidget*>(watched));
-            RememberedPlaces::RestoreGeometry(static_cast<QWidget*>(watched));
-            deleteLater();
+        if (watched == window_ && event->type() == QEvent::Show) {
+            FitToScreen(window_);
+            RememberedPlaces::RestoreGeometry(window_);
+            window_->removeEventFilter(this);
+            if (QWindow* handle = window_->windowHandle())
+                handle->installEventFilter(this);
+        } else if (watched == window_->windowHandle() && event->type() == QEvent::Expose) {
             watched->removeEventFilter(this);
+            QTimer::singleShot(0, window_, [window = window_] { KeepFrameOnScreen(window); });
+            deleteLater();
         }
         return false;
     }
+
+private:
+    QWidget* window_;
 };
 
 // When a step lays out more rows or wider texts than the window shows, the window grows to show
@@ -212,17 +236,14 @@ private:
         const QScreen* screen = window_->screen();
         if (missing.isNull() || !screen)
             return;
+        // The room right of and below the window: it grows into that and never moves, so that
+        // nothing the user points at slides away under the mouse.
         const QRect free = screen->availableGeometry();
-        const QSize frame = window_->frameGeometry().size() - window_->size();
-        const QSize size = (window_->size() + missing).boundedTo(free.size() - frame).expandedTo(window_->size());
-        if (size == window_->size())
-            return;
-        window_->resize(size);
         const QRect at = window_->frameGeometry();
-        const int x = std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - at.width()));
-        const int y = std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - at.height()));
-        if (x != at.x() || y != at.y())
-            window_->move(x, y);
+        const QSize room = QSize(free.right() + 1 - at.x(), free.bottom() + 1 - at.y()) - Decoration(window_);
+        const QSize size = (window_->size() + missing).boundedTo(room).expandedTo(window_->size());
+        if (size != window_->size())
+            window_->resize(size);
     }
 
     QWidget* window_;
@@ -276,8 +297,8 @@ void FitToScreen(QWidget* window)
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
-    // Room for the window manager's title bar and borders, which the window does not know of yet.
-    const int decoration = 2 * window->fontMetrics().height();
+    // Room for the window manager's title bar and borders, which the window may not know of yet.
+    const QSize decoration = Decoration(window);
     QSize wanted = window->sizeHint();
     if (auto* area = window->findChild<QScrollArea*>()) {
         const int scrollBar = area->verticalScrollBar()->sizeHint().width();
@@ -285,8 +306,25 @@ void FitToScreen(QWidget* window)
         if (QLayout* top = window->layout(); top && top->menuBar())
             wanted.rheight() += top->menuBar()->sizeHint().height();
     }
-    const QSize size = wanted.boundedTo(free.size() - QSize(decoration / 2, decoration));
+    const QSize size = wanted.boundedTo(free.size() - decoration);
     window->resize(size);
-    window->move(free.x() + (free.width() - size.width()) / 2,
-                 free.y() + std::max(0, (free.height() - size.height() - decoration) / 2));
+    window->move(free.x() + (free.width() - size.width() - decoration.width()) / 2,
+                 free.y() + std::max(0, (free.height() - size.height() - decoration.height()) / 2));
+}
+
+void KeepFrameOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen || window->isMaximized() || window->isFullScreen())
+        return;
+    const QRect free = screen->availableGeometry();
+    const QSize decoration = Decoration(window);
+    const QSize size = window->size().boundedTo(free.size() - decoration);
+    if (size != window->size())
+        window->resize(size);
+    const QRect at = window->frameGeometry();
+    const int x = std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - at.width()));
+    const int y = std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - at.height()));
+    if (x != at.x() || y != at.y())
+        window->move(x, y);
 }

@@ -40,6 +40,7 @@ struct WindowParts {
     std::vector<Field> plotFields;
     QPushButton* compute = nullptr;
     std::vector<Result> results;
+    QWidget* notes = nullptr;  // the notes on the model, under the results
     QPushButton* back = nullptr;
 };
 
@@ -50,3 +51,6 @@ void BuildSystemWindow(QWidget* window, const WindowParts& parts);
 
 // The size a window opens at: what its content asks for, within the screen's free area.
 void FitToScreen(QWidget* window);
+// Once shown and framed by the window manager: the window, frame included, within the screen's
+// free area, made smaller and moved only as far as that needs.
+void KeepFrameOnScreen(QWidget* window);

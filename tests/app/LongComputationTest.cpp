@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -45,6 +46,24 @@ struct ClickableWindow {
     QWidget window;
     QPushButton* button;
     int clicks = 0;
+};
+
+// Records the text a label shows each time it is painted.
+class PaintWatcher : public QObject {
+public:
+    PaintWatcher(QLabel* label, QStringList& painted) : label_(label), painted_(painted) { label->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == label_ && event->type() == QEvent::Paint)
+            painted_ << label_->text();
+        return false;
+    }
+
+private:
+    QLabel* label_;
+    QStringList& painted_;
 };
 
 TEST(LongComputation, EveryWayOfCancellingEndsTheHandlerAtOnceWithItsMessage)
@@ -194,6 +213,28 @@ TEST(LongComputation, GridsFitTheirColumnsOnceALongHandlerHasEnded)
     QCoreApplication::processEvents();
     EXPECT_EQ(during, before);
     EXPECT_GT(grid->columnWidth(1), before);
+}
+
+// A window keeps repainting after a long handler: what changed during the handler and what the
+// user types after it are drawn, as after a quick one.
+TEST(LongComputation, EveryWindowRepaintsWhatChangesAfterALongHandler)
+{
+    QWidget window;
+    auto* label = new QLabel("0", &window);
+    (new QVBoxLayout(&window))->addWidget(label);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList painted;
+    PaintWatcher watcher(label, painted);
+    RunGuarded([&] {
+        label->setText("1");
+        QThread::msleep(40);  // longer than a round of the event loop: the queue is emptied at the end
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painted.value(painted.size() - 1), QString("1"));
+    label->setText("2");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painted.value(painted.size() - 1), QString("2"));
 }
 
 }  // namespace

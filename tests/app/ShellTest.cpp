@@ -119,16 +119,27 @@ TEST_F(Shell, AHandlerShowsTheWaitCursorWhileItWorks)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(Shell, KonecEndsTheProgramWithEveryWindowClosed)
+// "Konec" asks about a system window that changed; "Zrušit" keeps the program running, "Zahodit"
+// ends it with every window closed.
+TEST_F(Shell, KonecAsksAboutChangesThenEndsTheProgramWithEveryWindowClosed)
 {
     Form1->show();
     Form2->show();
     Form6->show();
+    WindowDriver(Form2).type("PovoleneRiziko", "0,1");
     auto* konec = Form1->findChild<QPushButton*>("Button5");
     ASSERT_NE(konec, nullptr);
     EXPECT_EQ(konec->text(), "Konec");
     bool quit = false;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&quit] { quit = true; });
+    {
+        QuestionAnswerer answerer("Zrušit");
+        konec->click();
+        EXPECT_EQ(answerer.text, "Zadání v okně „Sériový systém“ se změnilo. Uložit změny?");
+        EXPECT_TRUE(Form1->isVisible());
+        EXPECT_TRUE(Form2->isVisible());
+    }
+    QuestionAnswerer answerer("Zahodit");
     QTimer::singleShot(0, konec, &QPushButton::click);
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0);

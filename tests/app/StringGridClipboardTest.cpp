@@ -148,12 +148,35 @@ TEST_F(GridClipboardTest, APasteIsClippedAtTheEdgeAndNeverWritesALabel)
     EXPECT_EQ(pasted.front().front().toInt(), 4);
     EXPECT_EQ(changes.count(), 1);  // the block announces itself once
 
-    // At a label cell: the cells landing on the labels and on the header row are dropped.
-    select(0, 0, 0, 0);
-    EXPECT_EQ(grid->pasteText("x;y\nz;0,5"), 1);
-    EXPECT_EQ(column(0), (QStringList{"druh", "1.druh", "2.druh", "3.druh"}));
-    EXPECT_EQ(column(1), (QStringList{"z 1do 0", "0,5", "0,05", ""}));
-    EXPECT_EQ(grid->pasteReport(), "Vloženo buněk: 1");
+}
+
+// A block pasted on the header row or a label starts at the nearest data cell, whole and
+// unshifted; the whole table copied with its labels goes back where it came from.
+TEST_F(GridClipboardTest, APasteOnALabelLandsOnTheDataUnshifted)
+{
+    const QString wholeTable = grid->allText();
+    const struct {
+        const char* name;
+        QPoint at;
+        QString block;
+        int pasted;
+        QStringList column1, column2;
+    } cases[] = {
+        {"the corner", {0, 0}, "x;y\nz;0,5", 4, {"z 1do 0", "x", "z", ""}, {"z 2do 1", "y", "0,5", ""}},
+        {"the header row", {2, 0}, "x\ty", 2, {"z 1do 0", "0,1", "0,05", ""}, {"z 2do 1", "x", "", ""}},
+        {"a label", {0, 2}, "x", 1, {"z 1do 0", "0,1", "x", ""}, {"z 2do 1", "0,2", "", ""}},
+        {"the whole table at the corner", {0, 0}, wholeTable, 9, {"z 1do 0", "0,1", "0,05", ""},
+         {"z 2do 1", "0,2", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        select(c.at.x(), c.at.y(), c.at.x(), c.at.y());
+        EXPECT_EQ(grid->pasteText(c.block), c.pasted);
+        EXPECT_EQ(column(0), (QStringList{"druh", "1.druh", "2.druh", "3.druh"}));
+        EXPECT_EQ(column(1), c.column1);
+        EXPECT_EQ(column(2), c.column2);
+    }
 }
 
 TEST_F(GridClipboardTest, PastesFromTheClipboardByKeyAndByTheMenu)

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QImage>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -301,6 +303,49 @@ TEST(StringGrid, FillingTheLargestTableStaysQuick)
     std::cout << "101 x 1001 cells: filled in " << filled << " ms, fitted in " << fitted << " ms\n";
     EXPECT_LT(filled + fitted, 5000);
     EXPECT_GE(grid.columnWidth(100), advance(grid, grid.cell(100, 1000)));
+}
+
+}  // namespace
+
+namespace {
+
+// What a strip of the grid shows on the screen, from the top of its cells down, whatever is drawn
+// over them.
+QImage topStrip(StringGrid& grid, int height)
+{
+    const QRect cells = grid.viewport()->geometry();
+    return grid.grab(QRect(cells.topLeft(), QSize(cells.width(), height))).toImage();
+}
+
+// The header row (and, where the grid has one, the label column with its corner) stays in view
+// while the cells scroll down, and a cell the keyboard goes to is never left under it.
+TEST(StringGrid, TheHeaderRowStaysInViewWhileTheCellsScroll)
+{
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "an input grid" : "a result grid");
+        StringGrid grid(nullptr, "Rn", 4, 200, typed ? 1 : 0, typed);
+        for (int column = 0; column < 4; ++column)
+            grid.setCell(column, 0, QString("stav %1").arg(column));
+        for (int row = 1; row < 200; ++row)
+            grid.setCell(0, row, QString("%1.druh").arg(row));
+        grid.resize(420, 300);
+        grid.show();
+        QApplication::processEvents();
+        const int header = grid.rowHeight(0);
+        const QImage before = topStrip(grid, header);
+        grid.scrollToBottom();
+        QApplication::processEvents();
+        ASSERT_GT(grid.verticalScrollBar()->value(), 0);
+        EXPECT_EQ(topStrip(grid, header), before);
+
+        const QModelIndex cell = grid.model()->index(120, 2);
+        grid.scrollTo(grid.model()->index(199, 2));
+        grid.setFocus();
+        grid.setCurrentIndex(cell);
+        grid.scrollTo(cell);
+        EXPECT_GE(grid.visualRect(cell).top(), header);
+        EXPECT_LE(grid.visualRect(cell).bottom(), grid.viewport()->height());
+    }
 }
 
 }  // namespace

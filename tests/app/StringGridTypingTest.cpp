@@ -4,6 +4,7 @@
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -223,7 +224,7 @@ TEST_P(GridTyping, LabelsStayInSightAndNoTypedCellHidesUnderThem)
     window->resize(400, window->height());
     QApplication::processEvents();
     ASSERT_LT(grid->viewport()->width(), grid->columnWidth(0) + 3 * grid->columnWidth(1));
-    auto* labels = grid->findChild<QTableView*>();
+    auto* labels = grid->findChild<QTableView*>("LabelColumn");
     ASSERT_NE(labels, nullptr);
     EXPECT_EQ(labels->model(), grid->model());
     const auto clearOfLabels = [&] {
@@ -247,6 +248,90 @@ TEST_P(GridTyping, LabelsStayInSightAndNoTypedCellHidesUnderThem)
         EXPECT_TRUE(clearOfLabels()) << current().x() << "," << current().y();
     }
     EXPECT_EQ(current(), QPoint(1, 1));
+}
+
+// A click on the cell that is already current, then a key or a paste after a pause from none to
+// half a second: the first key starts the edit with itself, a block pastes as cells.
+TEST_P(GridTyping, TypingOrPastingRightAfterAClickOnTheCurrentCellIsNeverLost)
+{
+    const QModelIndex cell = grid->model()->index(1, 1);
+    const QPoint centre = grid->visualRect(cell).center();
+    const auto clickTheCurrentCell = [&](int pause) {
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::qWait(pause);
+    };
+    for (const int pause : {0, 100, 200, 350, 500}) {
+        SCOPED_TRACE(pause);
+        grid->setCell(1, 1, "0,05");
+        clickTheCurrentCell(pause);
+        typeText("7");
+        press(Qt::Key_Return);
+        EXPECT_EQ(grid->cell(1, 1), "7");
+
+        clickTheCurrentCell(pause);
+        QApplication::clipboard()->setText("0,1\t0,2\n0,3\t0,4");
+        press(Qt::Key_V, Qt::ControlModifier);
+        QTest::qWait(QApplication::doubleClickInterval());  // an editor opened late would show now
+        EXPECT_FALSE(editing());
+        EXPECT_EQ(grid->cell(1, 1), "0,1");
+        EXPECT_EQ(grid->cell(2, 1), "0,2");
+        EXPECT_EQ(grid->cell(1, 2), "0,3");
+        expectLabelsUntouched();
+    }
+}
+
+// A block pasted into an open editor goes into the cells, not into the editor as one line.
+TEST_P(GridTyping, ABlockPastedIntoAnOpenEditorFillsTheCells)
+{
+    press(Qt::Key_Tab);
+    press(Qt::Key_F2);
+    ASSERT_TRUE(editing());
+    QApplication::clipboard()->setText("0,1\t0,2\n0,3\t0,4\n");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(grid->cell(1, 1), "0,1");
+    EXPECT_EQ(grid->cell(2, 1), "0,2");
+    EXPECT_EQ(grid->cell(1, 2), "0,3");
+    EXPECT_EQ(grid->cell(2, 2), "0,4");
+    expectLabelsUntouched();
+}
+
+// Every key that moves the current cell ends on a data cell, never on the header row or a label.
+TEST_P(GridTyping, KeyboardMovesStayOnTheDataCells)
+{
+    const struct {
+        const char* name;
+        QPoint from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint to;
+    } cases[] = {
+        {"Ctrl+Home", {3, 2}, Qt::Key_Home, Qt::ControlModifier, {1, 1}},
+        {"Home", {3, 2}, Qt::Key_Home, Qt::NoModifier, {1, 2}},
+        {"Ctrl+End", {1, 1}, Qt::Key_End, Qt::ControlModifier, {3, 2}},
+        {"Page Up", {2, 2}, Qt::Key_PageUp, Qt::NoModifier, {2, 1}},
+        {"Page Down", {2, 1}, Qt::Key_PageDown, Qt::NoModifier, {2, 2}},
+        {"Up from row 1", {2, 1}, Qt::Key_Up, Qt::NoModifier, {2, 1}},
+        {"Left from the first data column", {1, 2}, Qt::Key_Left, Qt::NoModifier, {1, 2}},
+        {"Shift+Ctrl+Home", {3, 2}, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(c.from.y(), c.from.x()));
+        press(c.key, c.modifiers);
+        EXPECT_EQ(current(), c.to);
+        EXPECT_FALSE(editing());
+    }
+    // A paste after Ctrl+Home starts at the first data cell.
+    press(Qt::Key_Home, Qt::ControlModifier);
+    QApplication::clipboard()->setText("0,1\t0,2\n0,3\t0,4");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->cell(1, 1), "0,1");
+    EXPECT_EQ(grid->cell(2, 2), "0,4");
+    expectLabelsUntouched();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "series_parallel/SeriesParallelDescription.h"
 #include "series_parallel/TForm4.h"
 #include "toolkit/StringGrid.h"
+#include "toolkit/SystemChanges.h"
 #include "toolkit/SystemFileMenu.h"
 #include "toolkit/WidgetSystemIO.h"
 #include "support/Files.h"
@@ -19,7 +20,9 @@
 #include "support/WindowDriver.h"
 #include "support/WorkedExamples.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,7 +31,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,7 +47,8 @@ QString Shown(QWidget* window, const SystemDescription& description)
 {
     const WidgetSystemIO io(window);
     const auto hidden = [window](const QString& name) { return window->findChild<QWidget*>(name)->isHidden(); };
-    QByteArray all = SavedSystemJson(CaptureSystem(description, io, [&](const QString& g) { return !hidden(g); }));
+    QByteArray all = SavedSystemJson(CaptureSystem(description, io, [&](const QString& g) { return !hidden(g); },
+                                                   *dynamic_cast<SavedModuleState*>(window)));
     for (const ResultTable& result : description.results) {
         all += (hidden(result.grid) ? "hidden " : "shown ") + result.grid.toUtf8() + "\n";
         all += (hidden(result.label) ? "hidden " : "shown ") + result.label.toUtf8() + "\n";
@@ -81,15 +87,19 @@ TEST_F(SystemFiles, EachWindowHasTheFileMenu)
         QStringList menus;
         for (QAction* action : bar->actions())
             menus << action->text();
-        EXPECT_EQ(menus, QStringList({"Soubor", "Úpravy", "Nápověda"}));
+        EXPECT_EQ(menus, QStringList({"&Soubor", "Úpravy", "Nápověda"}));
         QMenu* menu = bar->actions().first()->menu();
         QStringList texts;
         for (QAction* action : menu->actions())
             texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
-        EXPECT_EQ(texts, QStringList({"Otevřít zadání…", "Uložit zadání…", "Exportovat výsledky…", "—",
-                                      "Nedávné soubory", "—", "Zavřít"}));
+        // "Soubor" opens with Alt+S, and each of its items has its own key within it.
+        EXPECT_EQ(QKeySequence::mnemonic(bar->actions().first()->text()), QKeySequence(Qt::ALT | Qt::Key_S));
+        EXPECT_EQ(texts, QStringList({"&Otevřít zadání…", "&Uložit zadání…", "&Exportovat výsledky…",
+                                      "Ex&portovat zprávu (PDF)…", "&Tisk…", "—", "Nedávné soubory", "—",
+                                      "&Zavřít"}));
         EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        EXPECT_EQ(menu->actions()[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     }
 }
 
@@ -225,8 +235,9 @@ TEST_F(SystemFiles, FieldsChangedAfterTheLayoutStillOpen)
     EXPECT_TRUE(WindowDriver(opened).visible("Tab2"));
 }
 
-// Opening puts in the inputs and leaves the results of the last "Počítej" as they are.
-TEST_F(SystemFiles, OpeningLeavesTheResults)
+// Opening a system empties the results, the critical time and the chart of the one before, as a
+// fresh window shows them: nothing of the last "Počítej" is left to be taken for the new system's.
+TEST_F(SystemFiles, OpeningEmptiesTheResults)
 {
     QWidget* fresh = keep(new TForm4);
     ASSERT_TRUE(SaveSystemFile(fresh, SeriesParallelDescription(), path("empty.velmora.json")));
@@ -235,24 +246,22 @@ TEST_F(SystemFiles, OpeningLeavesTheResults)
     QWidget* window = keep(example.make());
     WindowDriver driver(window);
     Play(driver, example.typing);
-    driver.press("Button5");
-    const WidgetSystemIO io(window);
-    QList<QStringList> before;
-    for (const ResultTable& result : example.description().results)
-        for (int row = 0; row < io.rowCount(result.grid); ++row)
-            before << QStringList{result.grid, io.cellText(result.grid, 1, row), io.cellText(result.grid, 2, row)};
-    const QString critical = driver.text("KritCas");
+    EXPECT_EQ(driver.press("Button5"), QStringList());
+    ASSERT_TRUE(driver.visible("Rn"));
+    ASSERT_FALSE(WindowDriver::points("Series1").isEmpty());
 
     ASSERT_TRUE(OpenSystemFile(window, SeriesParallelDescription(), path("empty.velmora.json")));
-    EXPECT_EQ(driver.text("PocetRad"), "");
-    EXPECT_FALSE(driver.visible("tabulkaRady"));
-    QList<QStringList> after;
-    for (const ResultTable& result : example.description().results)
-        for (int row = 0; row < io.rowCount(result.grid); ++row)
-            after << QStringList{result.grid, io.cellText(result.grid, 1, row), io.cellText(result.grid, 2, row)};
-    EXPECT_EQ(after, before);
-    EXPECT_EQ(driver.text("KritCas"), critical);
-    EXPECT_TRUE(driver.visible("Rn"));
+    EXPECT_EQ(Shown(window, SeriesParallelDescription()), Shown(fresh, SeriesParallelDescription()));
+    for (const char* hidden : {"Rn", "LimRn", "MTab", "MSTab", "FunkceRizika", "KritCas", "Label4", "Label18"})
+        EXPECT_FALSE(driver.visible(hidden)) << hidden;
+    EXPECT_EQ(driver.text("KritCas"), "");
+    EXPECT_EQ(driver.cell("Rn", 1, 0), "");
+    for (const char* series : {"Series1", "Series2", "Series3"})
+        EXPECT_TRUE(WindowDriver::points(series).isEmpty()) << series;
+    // What a grid kept out of sight is gone too: grown again, it shows empty cells.
+    auto* rn = window->findChild<StringGrid*>("Rn");
+    rn->setRowCount(4);
+    EXPECT_EQ(driver.row("Rn", 3), (QStringList{"", "", ""}));
 }
 
 // Cells a grid keeps out of sight from earlier typing go when a system is opened: a layout that
@@ -285,13 +294,19 @@ TEST_F(SystemFiles, BadFilesChangeNothing)
     good.replace("\"window\": \"parallel\"", "\"window\": \"series\"");
     ASSERT_TRUE(good.contains("\"window\": \"series\""));
     QByteArray newer = good;
-    newer.replace("\"version\": 1", "\"version\": 2");
+    newer.replace("\"version\": 2", "\"version\": 3");
     QByteArray shortGrid = good;
     shortGrid.replace("\"rows\": 10", "\"rows\": 11");
     QByteArray tooLarge = good;
     tooLarge.replace("\"rows\": 10", "\"rows\": 5000");
     QByteArray numberField = good;
     numberField.replace("\"PocetPrvku\": \"\"", "\"PocetPrvku\": 3");
+    QByteArray noSeparator = good;
+    noSeparator.replace("\"decimalSeparator\": \",\"", "\"decimalSeparator\": \";\"");
+    QByteArray noModule = good;
+    noModule.replace("\"IntensitiesReady\": false", "\"IntensitiesReady\": 0");
+    Write(path("separator.velmora.json"), noSeparator);
+    Write(path("module.velmora.json"), noModule);
     Write(path("newer.velmora.json"), newer);
     Write(path("cut.velmora.json"), good.left(good.size() / 2));
     Write(path("rows.velmora.json"), shortGrid);
@@ -309,9 +324,15 @@ TEST_F(SystemFiles, BadFilesChangeNothing)
          "Soubor „parallel.velmora.json“ obsahuje zadání jiného okna (paralelní systém), do okna sériový systém ho "
          "nelze otevřít."},
         {"newer.velmora.json",
-         "Soubor „newer.velmora.json“ byl uložen novější verzí programu (formát verze 2), tato verze umí otevřít "
-         "formát nejvýše verze 1."},
+         "Soubor „newer.velmora.json“ byl uložen novější verzí programu (formát verze 3), tato verze umí otevřít "
+         "formát nejvýše verze 2."},
         {"cut.velmora.json", nullptr},
+        {"separator.velmora.json",
+         "Soubor „separator.velmora.json“ je poškozený nebo to není uložené zadání systému (chybí desetinný "
+         "oddělovač, čárka nebo tečka)."},
+        {"module.velmora.json",
+         "Soubor „module.velmora.json“ je poškozený nebo to není uložené zadání systému (chybí stav modulu okna "
+         "IntensitiesReady)."},
         {"rows.velmora.json",
          "Soubor „rows.velmora.json“ je poškozený nebo to není uložené zadání systému (tabulka tabulka má jiný počet "
          "řádků, než udává)."},
@@ -354,8 +375,9 @@ TEST_F(SystemFiles, BadFilesChangeNothing)
     }
 }
 
-// The CSV of the series window's worked example, written out by hand from the tables the window
-// shows after "Počítej": a byte-order mark, ";" between cells, each table under its heading.
+// The CSV of the series window's worked example, written out by hand from the inputs typed and
+// the tables the window shows after "Počítej": a byte-order mark, ";" between cells, the inputs
+// first, each table under its heading, the critical time (-ln 0,9 / 0,8 = 0,13170) last.
 TEST_F(SystemFiles, SeriesExampleExportsByteForByte)
 {
     const Example example = WorkedExamples().first();
@@ -372,6 +394,18 @@ TEST_F(SystemFiles, SeriesExampleExportsByteForByte)
 
     const char* expected =
         "\xEF\xBB\xBF"
+        "Zadání\r\n"
+        "Desetinný oddělovač;,\r\n"
+        "PocetPrvku;10\r\n"
+        "PocetDruhu;2\r\n"
+        "u;3\r\n"
+        "cas;2\r\n"
+        "KritStav;1\r\n"
+        "PovoleneRiziko;0,1\r\n"
+        "CasKresli;1\r\n"
+        "StavKresli;1\r\n"
+        "VolbaIntenzit;ne\r\n"
+        "\r\n"
         "Spolehlivostní funkce\r\n"
         "Stav;Čas t;Čas t= 2\r\n"
         "0;1;1\r\n"
@@ -395,8 +429,61 @@ TEST_F(SystemFiles, SeriesExampleExportsByteForByte)
         "\r\n"
         "Funkce rizika\r\n"
         "pro čas t=;1-exp(-0,8t)\r\n"
-        "pro čas t= 2;0,7981\r\n";
+        "pro čas t= 2;0,7981\r\n"
+        "\r\n"
+        "Kritický čas\r\n"
+        "0,1317\r\n";
     EXPECT_EQ(ReadAll(path("series.csv")), QByteArray(expected));
 }
 
 }  // namespace
+
+// The title names the file and marks a change until the system is saved or opened again; a
+// system whose changes would be lost asks first, and only "Uložit" or "Zahodit" let it go.
+TEST_F(SystemFiles, TheTitleMarksAChangeAndLosingItAsksFirst)
+{
+    QWidget* window = keep(new TForm2);
+    // A driver for each step, so that its own answering of boxes leaves the question to the test.
+    const auto type = [window](const char* field, const char* text) { WindowDriver(window).type(field, text); };
+    EXPECT_EQ(window->windowTitle(), "Sériový systém");
+    EXPECT_TRUE(MayLoseSystem(window));  // nothing changed: no question
+    type("PocetPrvku", "10");
+    EXPECT_EQ(window->windowTitle(), "*Sériový systém");
+
+    const struct {
+        const char* answer;
+        bool mayGoOn;
+        const char* title;
+    } cases[] = {
+        {"Zrušit", false, "*Sériový systém"},
+        {"Zahodit", true, "*Sériový systém"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        QuestionAnswerer answerer(QString::fromUtf8(c.answer));
+        EXPECT_EQ(MayLoseSystem(window), c.mayGoOn);
+        EXPECT_EQ(answerer.text, "Zadání v okně „Sériový systém“ se změnilo. Uložit změny?");
+        EXPECT_EQ(answerer.buttons.size(), 3);
+        for (const char* caption : {"Uložit", "Zahodit", "Zrušit"})
+            EXPECT_TRUE(answerer.buttons.contains(QString::fromUtf8(caption))) << caption;
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(WindowDriver(window).text("PocetPrvku"), "10");
+    }
+
+    ASSERT_TRUE(SaveSystemFile(window, SeriesDescription(), path("typed.velmora.json")));
+    EXPECT_EQ(window->windowTitle(), "typed.velmora.json – Sériový systém");
+    EXPECT_TRUE(MayLoseSystem(window));
+    type("u", "3");
+    EXPECT_EQ(window->windowTitle(), "*typed.velmora.json – Sériový systém");
+    {
+        // "Uložit" saves to the file the window came from, without asking where.
+        QuestionAnswerer answerer("Uložit");
+        EXPECT_TRUE(MayLoseSystem(window));
+    }
+    EXPECT_EQ(window->windowTitle(), "typed.velmora.json – Sériový systém");
+
+    QWidget* other = keep(new TForm2);
+    ASSERT_TRUE(OpenSystemFile(other, SeriesDescription(), path("typed.velmora.json")));
+    EXPECT_EQ(WindowDriver(other).text("u"), "3");
+    EXPECT_EQ(other->windowTitle(), "typed.velmora.json – Sériový systém");
+}

@@ -8,6 +8,7 @@
 #include "support/MessageCatcher.h"
 #include "support/QtPrinters.h"
 #include "support/WindowDriver.h"
+#include "support/WindowResults.h"
 #include "support/WorkedExamples.h"
 
 #include <QDir>
@@ -23,54 +24,6 @@
 #include <memory>
 
 namespace {
-
-QJsonArray Texts(QWidget* window, const QString& grid, int row)
-{
-    WindowDriver reader(window);
-    QJsonArray texts;
-    for (int column = 0; column < reader.columnCount(grid); ++column)
-        texts.append(reader.cell(grid, column, row));
-    return texts;
-}
-
-// What the window shows after a press, in the shape the command line writes it: every shown
-// result table, the critical time when it is shown, the points of the three curves.
-QJsonObject WindowResults(QWidget* window, const SystemDescription& description)
-{
-    WindowDriver reader(window);
-    QJsonArray tables;
-    for (const ResultTable& result : description.results) {
-        if (!reader.visible(result.grid))
-            continue;
-        QJsonArray rows;
-        for (int row = 1; row < reader.rowCount(result.grid); ++row)
-            rows.append(Texts(window, result.grid, row));
-        tables.append(QJsonObject{{"grid", result.grid},
-                                  {"heading", result.heading},
-                                  {"header", Texts(window, result.grid, 0)},
-                                  {"rows", rows}});
-    }
-    QJsonObject curves;
-    for (const char* series : {"Series1", "Series2", "Series3"}) {
-        QJsonArray points;
-        for (const QPointF& point : WindowDriver::points(series))
-            points.append(QJsonArray{point.x(), point.y()});
-        curves.insert(series, points);
-    }
-    const QString critical = description.criticalTime;
-    return {{"window", description.window},
-            {"tables", tables},
-            {critical, reader.visible(critical) ? QJsonValue(reader.text(critical)) : QJsonValue()},
-            {"curves", curves}};
-}
-
-QJsonObject Parsed(const QByteArray& output)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(output, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    return document.object();
-}
 
 class Batch : public testing::Test {
 protected:
@@ -94,42 +47,12 @@ protected:
     std::vector<std::unique_ptr<QWidget>> windows;
 };
 
-Example ByName(const char* name)
-{
-    for (const Example& example : WorkedExamples())
-        if (QLatin1String(example.name) == QLatin1String(name))
-            return example;
-    ADD_FAILURE() << "no worked example " << name;
-    return WorkedExamples().first();
-}
-
 struct Case {
     const char* name;
     const char* window;
     QList<Step> changes;  // typed after the worked example
     int status;
-    // Whether the window it was typed in shows the same: not when a field the layout reads was
-    // changed after the layout, since a saved system holds the texts, not the order of typing.
-    bool asTyped = true;
 };
-
-// What a window shows after "Počítej", with the texts of the boxes the press opened.
-struct Pressed {
-    QStringList boxes;
-    QJsonObject results;
-    qint64 milliseconds = 0;
-};
-
-Pressed PressCompute(QWidget* window, const SystemDescription& description)
-{
-    QElapsedTimer timer;
-    timer.start();
-    Pressed press;
-    press.boxes = WindowDriver(window).press(description.computeButton);
-    press.milliseconds = timer.elapsed();
-    press.results = WindowResults(window, description);
-    return press;
-}
 
 // The worked examples, a few systems of the windows' own tests and the ways a press ends: the
 // batch run gives what the window shows after opening the file and pressing "Počítej", text for
@@ -158,11 +81,13 @@ TEST_F(Batch, GivesWhatTheWindowShows)
          {Cells("Tab2Intenzity", {{1, 1, "x"}})}, kRefused},
         {"series with a critical state of 1,5", "series", {Fields({{"KritStav", "1,5"}})}, kNumberError},
         {"parallel with a critical state of 2,5", "parallel", {Fields({{"KritStav", "2,5"}})}, kNumberError},
-        {"parallel with the time emptied after the layout", "parallel", {Fields({{"cas", ""}})}, kRefused, false},
+        // Reopened, the window reads the empty time as the saving window does, no longer refused as
+        // "not laid out".
+        {"parallel with the time emptied after the layout", "parallel", {Fields({{"cas", ""}})}, kNumberError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Example example = ByName(c.window);
+        const Example example = WorkedExample(c.window);
         const SystemDescription& description = example.description();
         QWidget* typed = typeAndSave(example, example.typing + c.changes, "system.velmora.json");
         QWidget* opened = example.make();
@@ -183,22 +108,24 @@ TEST_F(Batch, GivesWhatTheWindowShows)
         EXPECT_EQ(batch.messages, inOpened.boxes);
         if (c.status != kComputed)
             EXPECT_FALSE(batch.messages.isEmpty());
-        const QJsonObject actual = Parsed(batch.output);
+        const QJsonObject actual = Results(batch.output);
         EXPECT_EQ(actual.value("tables"), inOpened.results.value("tables"));
         EXPECT_EQ(actual, inOpened.results);
-        if (c.asTyped) {
-            EXPECT_EQ(inTyped.boxes, inOpened.boxes);
-            EXPECT_EQ(inTyped.results, inOpened.results);
-        }
+        EXPECT_EQ(inTyped.boxes, inOpened.boxes);
+        EXPECT_EQ(inTyped.results, inOpened.results);
+        EXPECT_EQ(Parsed(batch.output).value("file"), path("system.velmora.json"));
+        EXPECT_EQ(Parsed(batch.output).value("decimalSeparator"), ",");
+        EXPECT_EQ(Parsed(batch.output).value("overrides"), QJsonArray());
         if (c.status == kComputed)
             EXPECT_FALSE(actual.value("curves").toObject().value("Series1").toArray().isEmpty());
         std::printf("%-52s window %3lld ms, batch %3lld ms, status %d\n", c.name,
                     static_cast<long long>(inOpened.milliseconds), static_cast<long long>(running), batch.status);
 
-        // The CSV of the run is the window's export.
+        // The CSV of the run is the window's export; with no tables shown it holds the inputs alone.
         const BatchResult csv = RunBatch({"velmora", "--batch", path("system.velmora.json"), "--format", "csv"});
         if (actual.value("tables").toArray().isEmpty()) {
-            EXPECT_EQ(csv.output, QByteArray("\xEF\xBB\xBF"));
+            EXPECT_TRUE(csv.output.startsWith("\xEF\xBB\xBF" "Zadání\r\nDesetinný oddělovač;,\r\n"));
+            EXPECT_FALSE(csv.output.contains("\r\n\r\n"));
         } else {
             ASSERT_TRUE(ExportResultsFile(opened, description, path("window.csv")));
             EXPECT_EQ(csv.output, ReadAll(path("window.csv")));
@@ -209,7 +136,7 @@ TEST_F(Batch, GivesWhatTheWindowShows)
 // A --set gives what the same text saved in the file gives, for a field and for a cell.
 TEST_F(Batch, OverridesEqualTheSameTextSaved)
 {
-    const Example example = ByName("series");
+    const Example example = WorkedExample("series");
     typeAndSave(example, example.typing, "example.velmora.json");
     const struct {
         const char* setting;
@@ -229,22 +156,23 @@ TEST_F(Batch, OverridesEqualTheSameTextSaved)
         const BatchResult saved = RunBatch({"velmora", "--batch", path("saved.velmora.json")});
         EXPECT_EQ(overridden.status, saved.status);
         EXPECT_EQ(overridden.messages, saved.messages);
-        EXPECT_EQ(overridden.output, saved.output);
-        EXPECT_NE(overridden.output + overridden.messages.join("").toUtf8(),
-                  plain.output + plain.messages.join("").toUtf8());
+        EXPECT_EQ(Results(overridden.output), Results(saved.output));
+        EXPECT_EQ(Parsed(overridden.output).value("overrides"), QJsonArray{c.setting});
+        EXPECT_NE(QJsonDocument(Results(overridden.output)).toJson() + overridden.messages.join("").toUtf8(),
+                  QJsonDocument(Results(plain.output)).toJson() + plain.messages.join("").toUtf8());
     }
     // Several overrides apply in their order, the last one of a field winning.
     const BatchResult twice = RunBatch({"velmora", "--batch", path("example.velmora.json"), "--set", "cas=7",
                                         "--set", "PocetPrvku=20", "--set", "cas=0,5"});
     typeAndSave(example, example.typing + QList<Step>{Fields({{"PocetPrvku", "20"}, {"cas", "0,5"}})},
                 "both.velmora.json");
-    EXPECT_EQ(twice.output, RunBatch({"velmora", "--batch", path("both.velmora.json")}).output);
+    EXPECT_EQ(Results(twice.output), Results(RunBatch({"velmora", "--batch", path("both.velmora.json")}).output));
 }
 
 // Every way a run cannot start: status 3 and what is wrong, on one line.
 TEST_F(Batch, UnreadableInputsEndWithStatusThree)
 {
-    const Example example = ByName("series");
+    const Example example = WorkedExample("series");
     typeAndSave(example, example.typing, "example.velmora.json");
     Write(path("cut.velmora.json"), ReadAll(path("example.velmora.json")).left(100));
     QByteArray unknown = ReadAll(path("example.velmora.json"));
@@ -261,7 +189,9 @@ TEST_F(Batch, UnreadableInputsEndWithStatusThree)
          "101)."},
         {{"--batch", path("unknown.velmora.json")}, "Soubor „unknown.velmora.json“ patří oknu, které program nemá (bridge)."},
         {{"--format", "csv"}, "Chybí volba --batch SOUBOR. / Missing --batch FILE. (velmora --help)"},
-        {{"--batch", file, "--format", "xml"}, "Neznámý formát xml, lze json nebo csv. / Unknown format xml: json or csv."},
+        {{"--batch", file, "--format", "xml"},
+         "Neznámý formát xml, lze json, csv nebo pdf. / Unknown format xml: json, csv or pdf."},
+        {{"--batch", file, "--format", "pdf"}, "Formát pdf tento běh programu neumí. / This run cannot write pdf."},
         {{"--batch", file, "--set", "Pocet=3"}, "Volba --set Pocet=3: okno nemá pole Pocet."},
         {{"--batch", file, "--set", "VolbaIntenzit=1"}, "Volba --set VolbaIntenzit=1: okno nemá pole VolbaIntenzit."},
         {{"--batch", file, "--set", "Tab2[4,1]=2"}, "Volba --set Tab2[4,1]=2: buňka leží mimo tabulku Tab2, která má v souboru sloupce 0 až 3 a "
@@ -284,7 +214,7 @@ TEST_F(Batch, UnreadableInputsEndWithStatusThree)
 
 TEST_F(Batch, OutputGoesToTheNamedFile)
 {
-    const Example example = ByName("parallel");
+    const Example example = WorkedExample("parallel");
     typeAndSave(example, example.typing, "example.velmora.json");
     const BatchResult toStdout = RunBatch({"velmora", "--batch", path("example.velmora.json")});
     const BatchResult toFile =
@@ -296,7 +226,8 @@ TEST_F(Batch, OutputGoesToTheNamedFile)
 
 // The program itself, started with no platform plugin named and no display: it computes, prints
 // and ends with the status of the run. The example files of the README are the worked examples
-// as their windows save them, so the example there runs as it reads.
+// saved in the first format, so they open by pressing the layouts and compute what the window
+// the example is typed in computes.
 TEST_F(Batch, RunsWithNoDisplay)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -317,10 +248,11 @@ TEST_F(Batch, RunsWithNoDisplay)
         SCOPED_TRACE(example.name);
         const QString saved = QStringLiteral(VELMORA_SOURCE_DIR "/docs/examples/%1.velmora.json").arg(example.name);
         typeAndSave(example, example.typing, "typed.velmora.json");
-        EXPECT_EQ(ReadAll(saved), ReadAll(path("typed.velmora.json")));
+        EXPECT_TRUE(ReadAll(saved).contains("\"version\": 1,"));
         EXPECT_EQ(run({"--batch", saved}, &output, &errors), 0);
         EXPECT_EQ(errors, QByteArray());
         EXPECT_EQ(output, RunBatch({"velmora", "--batch", saved}).output);
+        EXPECT_EQ(Results(output), Results(RunBatch({"velmora", "--batch", path("typed.velmora.json")}).output));
     }
 
     EXPECT_EQ(run({"--batch", QStringLiteral(VELMORA_SOURCE_DIR "/docs/examples/series.velmora.json"), "--set",

@@ -378,7 +378,14 @@ TEST_F(FileSafety, LongTextsAreNeverCut)
     ASSERT_TRUE(OpenSystemFile(&window, SeriesDescription(), path("long.velmora.json")));
     EXPECT_EQ(window.findChild<QLineEdit*>("cas")->text().size(), 40001);
     ASSERT_TRUE(SaveSystemFile(&window, SeriesDescription(), path("again.velmora.json")));
-    EXPECT_EQ(ReadAll(path("again.velmora.json")), file);
+    // Saved in the window's own format, and that file opens and saves as it was.
+    const QByteArray again = ReadAll(path("again.velmora.json"));
+    EXPECT_TRUE(again.contains("\"cas\": \"" + longText.toUtf8() + "\""));
+    EXPECT_TRUE(again.contains("\"" + longText.toUtf8() + "\", \"0,3\""));
+    TForm2 reopened;
+    ASSERT_TRUE(OpenSystemFile(&reopened, SeriesDescription(), path("again.velmora.json")));
+    ASSERT_TRUE(SaveSystemFile(&reopened, SeriesDescription(), path("third.velmora.json")));
+    EXPECT_EQ(ReadAll(path("third.velmora.json")), again);
     // A cell edited in place keeps its whole text too.
     auto* grid = window.findChild<StringGrid*>("Tab2");
     const QModelIndex cell = grid->model()->index(2, 1);
@@ -420,7 +427,7 @@ TEST_F(FileSafety, MessagesNameTheRealCause)
         return named;
     };
     const QString newer = "Soubor „v.velmora.json“ byl uložen novější verzí programu (formát verze %1), tato verze "
-                          "umí otevřít formát nejvýše verze 1.";
+                          "umí otevřít formát nejvýše verze 2.";
     const QString damaged = "Soubor „v.velmora.json“ je poškozený nebo to není uložené zadání systému (%1).";
     const struct {
         QStringList arguments;

@@ -284,9 +284,15 @@ def session(executable, shots, screen):
 
 def end_normally(program, main_window, errors, name):
     """The button "Konec", after the four structure buttons, ends the program as a user ends it;
-    it must exit with status 0, which under the sanitizers also means no leak and no report."""
+    it must exit with status 0, which under the sanitizers also means no leak and no report. Each
+    window holds a typed system, so each asks first; Alt+Z ("Zahodit") lets it go."""
     focus(main_window)
     keys("Tab", "space")
+    for _ in range(len(WINDOWS)):
+        box = wait_window("velmora", timeout=60)
+        focus(box)
+        keys("alt+z")
+        time.sleep(0.3)
     try:
         status = program.wait(timeout=120)
     except subprocess.TimeoutExpired:

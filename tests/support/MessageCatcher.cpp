@@ -1,6 +1,7 @@
 #include "MessageCatcher.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 MessageCatcher::MessageCatcher()
@@ -25,4 +26,25 @@ void MessageCatcher::answer()
         return;
     boxes_.append({box->text(), box->windowTitle(), box->icon() == QMessageBox::Critical});
     box->done(QMessageBox::Ok);
+}
+
+QuestionAnswerer::QuestionAnswerer(const QString& answer)
+{
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, [this, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        text = box->text();
+        buttons.clear();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text().remove(QLatin1Char('&'));
+        for (QAbstractButton* button : box->buttons())
+            if (button->text().remove(QLatin1Char('&')) == answer) {
+                button->click();
+                return;
+            }
+        box->done(QMessageBox::Cancel);
+    });
+    timer_.start();
 }

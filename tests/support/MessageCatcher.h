@@ -28,3 +28,17 @@ private:
     QTimer timer_;
     QList<Box> boxes_;
 };
+
+// Answers every question box (several buttons) that opens while it lives with the button
+// captioned `answer` (its key mark left out), and keeps the text and the button captions of the
+// last one.
+class QuestionAnswerer : public QObject {
+public:
+    explicit QuestionAnswerer(const QString& answer);
+
+    QString text;
+    QStringList buttons;
+
+private:
+    QTimer timer_;
+};

@@ -72,6 +72,15 @@ inline QList<Example> WorkedExamples()
     };
 }
 
+inline Example WorkedExample(const char* name)
+{
+    for (const Example& example : WorkedExamples())
+        if (QLatin1String(example.name) == QLatin1String(name))
+            return example;
+    ADD_FAILURE() << "no worked example " << name;
+    return WorkedExamples().first();
+}
+
 inline void Play(WindowDriver& driver, const QList<Step>& steps)
 {
     for (const Step& step : steps) {
