@@ -105,8 +105,10 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent)
 // The charts go with the window's children, after its own members: they must not call back.
 TForm6::~TForm6()
 {
-    for (Curve& curve : curves_)
+    for (Curve& curve : curves_) {
         disconnect(curve.view->chart(), nullptr, this, nullptr);
+        delete curve.drawing;  // nor may the drawing, while the chart takes its series and axes apart
+    }
 }
 
 QChartView* TForm6::makeChart(int number, const QString& leftTitle)
