@@ -15,6 +15,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
@@ -266,13 +267,12 @@ TEST_F(ChartDrawing, TheTooltipFindsTheNearestPointOfTheCurveNotOfTheDrawnLine)
     EXPECT_EQ(view->hoverText(hidden.x() + 0.01), PointText(hidden, "R"));
 
     // The mouse on the drawn line: the point shown is the curve's nearest in time to the mouse.
-    // A tooltip left over from elsewhere would take the mouse's moves in its place.
-    QToolTip::hideText();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    // The move is given to the chart itself: a window left over from elsewhere may lie above it.
     const QPointF onLine = drawn[drawn.size() / 2];
     const QPoint mouse = view->mapFromScene(chart()->mapToScene(chart()->mapToPosition(onLine, window.Drawn(1))));
-    QTest::mouseMove(view->viewport(), mouse + QPoint(0, -30));
-    QTest::mouseMove(view->viewport(), mouse);
+    QMouseEvent move(QEvent::MouseMove, mouse, view->viewport()->mapToGlobal(mouse), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
     const double time = chart()->mapToValue(chart()->mapFromScene(view->mapToScene(mouse)), window.Drawn(1)).x();
     const QString expected = PointText(points[NearestPointIndex(points, time)], "R");
     EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == expected; }, 2000))
