@@ -51,8 +51,8 @@ AxisTicks ChooseTicks(double low, double high, double least, double length,
         const double first = std::floor(low / interval + 1e-9) * interval;
         const double last = std::ceil(high / interval - 1e-9) * interval;
         const int ticks = int(std::lround((last - first) / interval)) + 1;
-        if (interval < least && (last - first) / least >= kFewestTicks - 1 - 1e-9)
-            continue;  // the least interval still gives four ticks
+        if (interval < least)
+            continue;  // the chart's labels keep at least their stated distance
         const QString format = FormatFor(first, last, interval);
         double widest = 0;
         for (int tick = 0; tick < ticks; ++tick)

@@ -1,6 +1,7 @@
 #pragma once
 // The ticks of a chart axis chosen for the room the axis has: 1, 2 or 5 times a power of ten, as
-// many as fit without a label being cut, at least four where they fit, and the labels written
+// many as fit without a label being cut, at least four where they fit and the least interval
+// allows, and the labels written
 // compactly (plain decimals up to 99999, "2E+05" beyond) with the chart's decimal separator.
 #include <QLocale>
 #include <QString>
@@ -16,8 +17,8 @@ struct AxisTicks {
 };
 
 // `length` is the axis' length in pixels; `labelSpace` the room a label takes along the axis (its
-// width on a horizontal axis, its height on a vertical one). An interval below `least` is taken
-// only where `least` would leave fewer than four ticks.
+// width on a horizontal axis, its height on a vertical one). No interval is below `least`: the
+// time axis labels at least 1 apart and the value axes at least 0,1 apart, however short the span.
 AxisTicks ChooseTicks(double low, double high, double least, double length,
                       const std::function<double(const QString& label)>& labelSpace, const QLocale& locale);
 

@@ -526,7 +526,7 @@ Labels AxisLabels(QChartView* view)
     return labels;
 }
 
-TEST(ChartScales, LabelsAreNeverCutAndEveryAxisHasFourOfThem)
+TEST(ChartScales, LabelsAreNeverCutAndKeepTheirLeastDistance)
 {
     TForm6 window;
     TForm6* const shared = Form6;
@@ -557,15 +557,18 @@ TEST(ChartScales, LabelsAreNeverCutAndEveryAxisHasFourOfThem)
                 // The room the chart gives a label: the axis' length over its number of labels.
                 EXPECT_LE(label->boundingRect().width(), plot.width() / (labels.bottom.size() - 1));
             }
-            // Four ticks and the title "t".
-            EXPECT_GE(labels.bottom.size(), 5) << bottomTexts.join(" | ").toStdString();
+            // The time axis labels at least 1 apart: a span up to 1 shows 0 and 1, a long one four
+            // ticks and more (each with the title "t").
+            if (range <= 1)
+                EXPECT_TRUE(bottomTexts.contains("0") && bottomTexts.contains("1") && labels.bottom.size() == 3)
+                    << bottomTexts.join(" | ").toStdString();
+            else
+                EXPECT_GE(labels.bottom.size(), 5) << bottomTexts.join(" | ").toStdString();
             for (QGraphicsTextItem* label : labels.left)
                 EXPECT_FALSE(label->toPlainText().contains("...") || label->toPlainText().contains("…"));
             EXPECT_GE(labels.left.size(), 5);
             if (range == 1e6)
                 EXPECT_TRUE(bottomTexts.contains("1E+06")) << bottomTexts.join(" | ").toStdString();
-            if (range == 1e-3)
-                EXPECT_TRUE(bottomTexts.contains("0,0002")) << bottomTexts.join(" | ").toStdString();
         }
     }
     Form6 = shared;
@@ -581,7 +584,7 @@ TEST(ChartScales, TicksTableOfSpansAndRooms)
         const char* format;
     } cases[] = {
         {0, 1e6, 0, 400, 2e5, "%.2g"},      // "2E+05" … "1E+06"
-        {0, 0.3, 1, 400, 0.05, "%.2f"},     // the least interval 1 would give two ticks
+        {0, 0.3, 1, 400, 1, "%.0f"},        // the least interval 1 leaves two ticks: 0 and 1
         {0, 10, 1, 250, 2, "%.0f"},         // eleven ticks would not fit "10"
         {0, 10, 1, 900, 1, "%.0f"},
         {0, 1e-3, 0, 400, 2e-4, "%.4f"},
@@ -592,8 +595,10 @@ TEST(ChartScales, TicksTableOfSpansAndRooms)
         const AxisTicks ticks = ChooseTicks(example.low, example.high, example.least, example.length, characters, czech);
         EXPECT_DOUBLE_EQ(ticks.interval, example.interval);
         EXPECT_EQ(ticks.format, example.format);
-        const int count = int(std::lround((example.high - example.low) / ticks.interval)) + 1;
-        EXPECT_GE(count, 4);
+        EXPECT_GE(ticks.interval, example.least);
+        const int count = int(std::lround(std::ceil((example.high - example.low) / ticks.interval - 1e-9))) + 1;
+        if ((example.high - example.low) / example.least >= 3)
+            EXPECT_GE(count, 4);
         for (int tick = 0; tick < count; ++tick)
             EXPECT_LE(characters(TickLabel(example.low + tick * ticks.interval, ticks.format, czech)) + 2 * kLabelPadding,
                       example.length / count);
