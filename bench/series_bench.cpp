@@ -162,6 +162,7 @@ BENCHMARK_CAPTURE(FullChain, typical_three_kinds, kTypical)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(FullChainShown, typical_three_kinds, kTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NeededEvaluations, typical_three_kinds, kTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FullChain, largest_plot, kLargestPlot)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(FullChainShown, largest_plot, kLargestPlot)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(FullChainOneThread, worst_press, kWorst)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(FullChain, worst_press, kWorst)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(NeededEvaluations, largest_plot, kLargestPlot)->Unit(benchmark::kMillisecond);

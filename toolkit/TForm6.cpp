@@ -4,6 +4,7 @@
 #include "engine/CurveTexts.h"
 
 #include "toolkit/AxisTicks.h"
+#include "toolkit/DrawnCurve.h"
 #include "toolkit/FormBuilder.h"
 #include "toolkit/Retranslation.h"
 #include "toolkit/TForm6Explore.h"
@@ -107,8 +108,10 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent)
 // The charts go with the window's children, after its own members: they must not call back.
 TForm6::~TForm6()
 {
-    for (Curve& curve : curves_)
+    for (Curve& curve : curves_) {
         disconnect(curve.view->chart(), nullptr, this, nullptr);
+        delete curve.drawing;  // nor may the drawing, while the chart takes its series and axes apart
+    }
 }
 
 QChartView* TForm6::makeChart(int number, const QString& leftTitle)
@@ -120,17 +123,16 @@ QChartView* TForm6::makeChart(int number, const QString& leftTitle)
     curve.series = new QLineSeries(chart);
     curve.series->setObjectName(QStringLiteral("Series%1").arg(number));
     curve.series->setPen(QPen(Qt::red, 2));
-    chart->addSeries(curve.series);
     auto* bottom = new QValueAxis(chart);
     bottom->setTitleText(CurveTexts::TimeAxis);
     auto* left = new QValueAxis(chart);
     left->setTitleText(leftTitle);
     chart->addAxis(bottom, Qt::AlignBottom);
     chart->addAxis(left, Qt::AlignLeft);
-    curve.series->attachAxis(bottom);
-    curve.series->attachAxis(left);
+    curve.drawing = new DrawnCurve(chart, curve.series, bottom, left);
+    curve.drawing->drawn()->setObjectName(QStringLiteral("Drawn%1").arg(number));
     auto* view = new ExploredChartView(chart, this);
-    view->watch(curve.series, leftTitle);
+    view->watch(curve.series, curve.drawing->drawn(), leftTitle);
     connect(view, &ExploredChartView::scaleReset, this, [this, number] { rescale(curves_[number - 1]); });
     connect(chart, &QGraphicsWidget::geometryChanged, this, [this, number, chart] {
         fitAxes(curves_[number - 1], chart->isZoomed());
@@ -186,7 +188,7 @@ void TForm6::ClearCurves()
         curve.subject->hide();
         curve.pending.clear();
         curve.changed = true;
-        curve.series->clear();
+        curve.drawing->replace({});
     }
 }
 
@@ -202,6 +204,8 @@ void TForm6::AddPoint(int series, double x, double y)
 
 void TForm6::ShowChart() { show(); }
 
+QLineSeries* TForm6::Drawn(int series) const { return curves_[series - 1].drawing->drawn(); }
+
 void TForm6::FlushPoints()
 {
     for (Curve& curve : curves_) {
@@ -210,7 +214,7 @@ void TForm6::FlushPoints()
         // Points arrive in ascending x already; the series keeps them in x order.
         std::stable_sort(curve.pending.begin(), curve.pending.end(),
                          [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-        curve.series->replace(curve.pending);
+        curve.drawing->replace(curve.pending);
         curve.pending.clear();
         curve.changed = false;
         rescale(curve);
@@ -247,7 +251,7 @@ void TForm6::fitAxes(const Curve& curve, bool keepZoom)
     if (curve.view->chart()->locale() != locale)
         curve.view->chart()->setLocale(locale);
     const AxisBounds& valueBounds = curve.series == Series(3) ? kRiskAxis : kReliabilityAxis;
-    const auto axes = curve.series->attachedAxes();
+    const auto axes = curve.drawing->drawn()->attachedAxes();
     for (QAbstractAxis* axis : axes) {
         auto* valueAxis = qobject_cast<QValueAxis*>(axis);
         if (!valueAxis)

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class DrawnCurve;
 class QChartView;
 class QLabel;
 class QLineSeries;
@@ -35,7 +36,10 @@ public:
     // handler calls it when a handler ends.
     void FlushPoints();
 
+    // A series holds every point of its curve; the chart draws it through another series, on
+    // the axes shown, that holds only what shows of it (toolkit/DrawnCurve.h).
     QLineSeries* Series(int series) const { return curves_[series - 1].series; }
+    QLineSeries* Drawn(int series) const;
 
     QChartView* Chart1;
     QChartView* Chart2;
@@ -46,6 +50,7 @@ private:
         QChartView* view = nullptr;
         QLabel* subject = nullptr;
         QLineSeries* series = nullptr;
+        DrawnCurve* drawing = nullptr;
         QList<QPointF> pending;
         bool changed = false;
         struct {

@@ -83,9 +83,10 @@ ExploredChartView::ExploredChartView(QChart* chart, QWidget* parent) : QChartVie
     setRubberBand(QChartView::HorizontalRubberBand);
 }
 
-void ExploredChartView::watch(QLineSeries* series, const QString& valueName)
+void ExploredChartView::watch(QLineSeries* series, QLineSeries* drawn, const QString& valueName)
 {
     series_ = series;
+    drawn_ = drawn;
     valueName_ = valueName;
     viewport()->setMouseTracking(true);
 }
@@ -117,7 +118,7 @@ double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
 
 QPointF ExploredChartView::onScreen(const QPointF& value) const
 {
-    return mapFromScene(chart()->mapToScene(chart()->mapToPosition(value, series_)));
+    return mapFromScene(chart()->mapToScene(chart()->mapToPosition(value, drawn_)));
 }
 
 // The chart's own hover signal comes only when the mouse enters or leaves the line, so the tooltip
@@ -127,7 +128,7 @@ void ExploredChartView::followMouse(const QPoint& position)
     if (!series_)
         return;
     const QList<QPointF> points = series_->points();
-    const QPointF value = chart()->mapToValue(chart()->mapFromScene(mapToScene(position)), series_);
+    const QPointF value = chart()->mapToValue(chart()->mapFromScene(mapToScene(position)), drawn_);
     const int nearest = NearestPointIndex(points, value.x());
     bool near = false;
     if (nearest >= 0 && chart()->plotArea().contains(chart()->mapFromScene(mapToScene(position)))) {
@@ -291,8 +292,8 @@ void ExploredChartView::mouseReleaseEvent(QMouseEvent* event)
 
 void ExploredChartView::tickZoomedTimeAxis()
 {
-    for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal))
-        if (auto* time = qobject_cast<QValueAxis*>(axis))
+    for (QAbstractAxis* axis : drawn_->attachedAxes())
+        if (auto* time = qobject_cast<QValueAxis*>(axis); time && axis->orientation() == Qt::Horizontal)
             TickToFit(time, chart(), 0);
 }
 

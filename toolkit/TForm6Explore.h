@@ -32,8 +32,9 @@ class ExploredChartView : public QChartView {
 public:
     ExploredChartView(QChart* chart, QWidget* parent);
 
-    // The curve whose points the tooltip shows, and the name of its value (the left axis title).
-    void watch(QLineSeries* series, const QString& valueName);
+    // The curve whose points the tooltip shows, the series the chart draws it with (on the axes
+    // shown), and the name of its value (the left axis title).
+    void watch(QLineSeries* series, QLineSeries* drawn, const QString& valueName);
     // What the tooltip says with the mouse at x on the time axis; empty when the curve is empty.
     QString hoverText(double x) const;
 
@@ -75,6 +76,7 @@ private:
     void tickZoomedTimeAxis();
 
     QLineSeries* series_ = nullptr;
+    QLineSeries* drawn_ = nullptr;
     QString valueName_;
     bool tipShown_ = false;
     const QLabel* heading_ = nullptr;

@@ -68,7 +68,7 @@ protected:
     }
     QValueAxis* timeAxis(int number) const
     {
-        for (QAbstractAxis* axis : window.Series(number)->attachedAxes())
+        for (QAbstractAxis* axis : window.Drawn(number)->attachedAxes())
             if (axis->alignment() == Qt::AlignBottom)
                 return qobject_cast<QValueAxis*>(axis);
         return nullptr;
@@ -108,13 +108,13 @@ TEST_F(ChartExplore, TheMouseOverTheCurveBringsTheTooltip)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QChart* chart = view(1)->chart();
     const QPointF point = window.Series(1)->at(6);  // t = 3, R = 0,76
-    const QPoint onCurve = view(1)->mapFromScene(chart->mapToScene(chart->mapToPosition(point, window.Series(1))));
+    const QPoint onCurve = view(1)->mapFromScene(chart->mapToScene(chart->mapToPosition(point, window.Drawn(1))));
     QTest::mouseMove(view(1)->viewport(), onCurve + QPoint(0, -20));
     QTest::mouseMove(view(1)->viewport(), onCurve);
     EXPECT_TRUE(tooltipReads("t = 3\nR = 0,76")) << QToolTip::text().toStdString();
     // Along the curve to the next points, without leaving it: the tooltip follows.
     const auto at = [&](int index) {
-        return view(1)->mapFromScene(chart->mapToScene(chart->mapToPosition(window.Series(1)->at(index), window.Series(1))));
+        return view(1)->mapFromScene(chart->mapToScene(chart->mapToPosition(window.Series(1)->at(index), window.Drawn(1))));
     };
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(view(1)->viewport(), onCurve + (at(8) - onCurve) * step / 10);
@@ -132,7 +132,7 @@ TEST_F(ChartExplore, TheTooltipStaysWhileTheMouseRestsOnTheCurve)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QChart* chart = view(1)->chart();
     const QPoint onCurve =
-        view(1)->mapFromScene(chart->mapToScene(chart->mapToPosition(window.Series(1)->at(6), window.Series(1))));
+        view(1)->mapFromScene(chart->mapToScene(chart->mapToPosition(window.Series(1)->at(6), window.Drawn(1))));
     QTest::mouseMove(view(1)->viewport(), onCurve + QPoint(0, -20));
     QTest::mouseMove(view(1)->viewport(), onCurve);
     ASSERT_TRUE(tooltipReads("t = 3\nR = 0,76")) << QToolTip::text().toStdString();

@@ -78,7 +78,7 @@ TEST_F(ChartWindow, ClearingEmptiesEveryCurveAtOnceAndTheAxesFollowThePoints)
             window.AddPoint(2, x, 0.5 - 0.1 * x);
     });
     EXPECT_EQ(window.Series(2)->count(), 5);
-    auto* bottom = qobject_cast<QValueAxis*>(window.Series(2)->attachedAxes().value(0));
+    auto* bottom = qobject_cast<QValueAxis*>(window.Drawn(2)->attachedAxes().value(0));
     ASSERT_NE(bottom, nullptr);
     EXPECT_LE(bottom->min(), 0);
     EXPECT_GE(bottom->max(), 4);
@@ -160,7 +160,7 @@ namespace {
 
 QValueAxis* valueAxis(TForm6& window, int number)
 {
-    for (QAbstractAxis* axis : window.Series(number)->attachedAxes())
+    for (QAbstractAxis* axis : window.Drawn(number)->attachedAxes())
         if (axis->alignment() == Qt::AlignLeft)
             return qobject_cast<QValueAxis*>(axis);
     return nullptr;
@@ -253,7 +253,7 @@ QList<AxisState> axesOf(const TForm6& window)
 {
     QList<AxisState> axes;
     for (int number = 1; number <= 3; ++number)
-        for (QAbstractAxis* attached : window.Series(number)->attachedAxes()) {
+        for (QAbstractAxis* attached : window.Drawn(number)->attachedAxes()) {
             auto* axis = qobject_cast<QValueAxis*>(attached);
             axes << AxisState{axis->min(), axis->max(), axis->tickInterval(), axis->tickAnchor(), int(axis->tickType())};
         }
@@ -328,7 +328,7 @@ TEST(ChartAxes, AreSetOncePerHandOverAndOnlyWhereTheyChange)
 
     QList<QValueAxis*> axes;
     for (int number = 1; number <= 3; ++number)
-        for (QAbstractAxis* attached : window.Series(number)->attachedAxes())
+        for (QAbstractAxis* attached : window.Drawn(number)->attachedAxes())
             axes << qobject_cast<QValueAxis*>(attached);
     ASSERT_EQ(axes.size(), 6);
     std::vector<std::unique_ptr<QSignalSpy>> ranges, intervals;

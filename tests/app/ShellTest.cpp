@@ -141,7 +141,11 @@ TEST_F(Shell, KonecAsksAboutChangesThenEndsTheProgramWithEveryWindowClosed)
     }
     QuestionAnswerer answerer("Zahodit");
     QTimer::singleShot(0, konec, &QPushButton::click);
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    // A guard that goes with the test: a pending timer would end the event loop of a later test.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(quit);
     EXPECT_FALSE(Form1->isVisible());
