@@ -108,8 +108,10 @@ protected:
     void layOutLargeSystem()
     {
         ASSERT_EQ(layOut(), QStringList());
+        // Intensities small enough that no curve settles within the long plot range, so that
+        // every point of it is evaluated.
         for (int kind = 1; kind <= kKinds; ++kind) {
-            window.typeCell("Tab2", 1, kind, FloatToStr((1 + kind % 90) / 1000.0L));
+            window.typeCell("Tab2", 1, kind, FloatToStr((1 + kind % 90) / 100000.0L));
             window.typeCell("Tab2", 2, kind, "1");
         }
     }
@@ -178,8 +180,10 @@ TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsT
     }
     const QList<QPointF> shortCurve = WindowDriver::points("Series1");
 
-    for (const int threads : {1, 0}) {
-        SCOPED_TRACE(threads == 1 ? "one thread" : "every core");
+    // Two workers rather than every core: on a machine of many cores the curves of this system
+    // are done before the dialog could be seen, and two workers share the work as every core does.
+    for (const int threads : {1, 2}) {
+        SCOPED_TRACE(threads == 1 ? "one thread" : "two workers");
         SetWorkerThreadCount(threads);
         layOutLargeSystem();
         window.type("CasKresli", "999999");  // 999 999 points per curve over 1000 kinds
@@ -236,7 +240,7 @@ TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsT
         ASSERT_TRUE(cancelled.isValid()) << "the press ended after " << pressed.elapsed() << " ms without a cancel";
         std::printf("[ measured ] %s: dialog after %lld ms, handler ended %lld ms after the cancel, %d timer ticks and "
                     "%d paints of the window in %lld ms\n",
-                    threads == 1 ? "one thread" : "every core", seen.firstShownMs, afterCancel, ticks, paints.paints,
+                    threads == 1 ? "one thread" : "two workers", seen.firstShownMs, afterCancel, ticks, paints.paints,
                     pressed.elapsed());
         // How soon the handler ends after "Zrušit" depends on the machine and its load: it is
         // reported here and timed in the bench; what the threads do after a cancel is bounded by
