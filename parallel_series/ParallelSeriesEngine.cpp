@@ -388,10 +388,14 @@ void ParallelSeriesEngine::StredniDobaSystemu()
     // What SpolFce reads at every node is read once: the fields do not change during a handler.
     SizeArray(state_.StateReliability, U + 1);
     const ParallelSeriesSystem system = CurrentSystem();
+    auto value = [&](double t, int c) { return RoundTo(system.Reliability(t, c, true), -4); };
     TrapezoidIntegration::Node node{[&](double t, std::vector<double>& values) {
         for (int c = 1; c < U; ++c)
-            values[c] = RoundTo(system.Reliability(t, c, true), -4);
+            values[c] = value(t, c);
     }};
+    // Shown rounded, a state's reliability follows its products: monotone where those are.
+    node.stateValue = value;
+    node.stateMonotone = [&](int c) { return system.RiskNeverFalls(c); };
     node.keep = [&](const std::vector<double>& values) {
         std::copy(values.begin() + 1, values.begin() + U, state_.StateReliability.begin() + 1);
     };
