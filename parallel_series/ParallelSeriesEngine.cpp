@@ -372,9 +372,11 @@ void ParallelSeriesEngine::StredniDobaPrvku()
     out_.setColumnCount(MTab, U);
     out_.setVisible(MTab, true);
     out_.setVisible(Label15, true);
-    for (int r = 1; r <= rows; ++r)
+    // A hundred thousand texts in the largest tables, formed on every core.
+    WriteFormedRows(out_, MTab, 1, static_cast<int>(rows), std::max(U - 1, 1), [&](int r, QStringList& texts) {
         for (int c = 1; c < U; ++c)
-            out_.setCell(MTab, c, r, FloatToStr(state_.ElementSojournTimes[r][c]));
+            texts << FloatToStr(state_.ElementSojournTimes[r][c]);
+    });
     for (int c = 1; c < U; ++c)
         out_.setCell(MTab, c, 0, ElementStateHeader(c));
     writeRowLabels(MTab, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "řada")));
