@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCellCase{"ParallelSeriesKindZero", ParallelSeriesKinds, false, ParallelSeriesIntensities,
                         "tabulkaRady", 2, 1, "0", ParallelSeriesTexts::KindRowNotPositive},
         RefusedCellCase{"ParallelSeriesStateFormNotANumber", ParallelSeriesExample, false, ParallelSeriesCompute,
-                        "Tab2Intenzity", 2, 2, "", ParallelSeriesTexts::IntensityNotNumber},
+                        "Tab2Intenzity", 2, 2, "", ParallelSeriesTexts::CellsNotNumbers},
         RefusedCellCase{"ParallelSeriesStateFormZero", ParallelSeriesExample, false, ParallelSeriesCompute,
                         "Tab2Intenzity", 1, 2, "0", ParallelSeriesTexts::IntensityNotPositive},
         RefusedCellCase{"ParallelSeriesPowerFormZeroA", ParallelSeriesExample, true, ParallelSeriesCompute,

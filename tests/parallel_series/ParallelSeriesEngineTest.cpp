@@ -134,7 +134,7 @@ TEST_F(ParallelSeriesEngineTest, FailurePointsOfPocitej)
         {"StavKresli", "2", EngineOutcome::Refused, SharedTexts::PlotStateOutside},
         {"PocetDruhuPodsystemu", "0", EngineOutcome::Refused, ParallelSeriesTexts::KindsNotPositive},
         // The cells past the laid-out table are read too.
-        {"u", "102", EngineOutcome::Refused, ParallelSeriesTexts::IntensityNotNumber},
+        {"u", "102", EngineOutcome::Refused, ParallelSeriesTexts::CellsNotNumbers},
         {"KritStav", "2", EngineOutcome::Finished, SharedTexts::CriticalUnreachable},
         {"KritStav", "0", EngineOutcome::Finished, SharedTexts::CriticalNotPositive},
         {"PocetPodsystemu", "4", EngineOutcome::Finished, ParallelSeriesTexts::SubsystemSumDiffers},
@@ -164,7 +164,7 @@ TEST_F(ParallelSeriesEngineTest, PocitejChecksTheLimitCaseFirstAndTheLayoutAfter
     io.tick("VelkaSerie");
     io.type("CasKresli", "x");
     EXPECT_EQ(compute().kind, EngineOutcome::Refused);
-    EXPECT_EQ(io.messages(), QStringList{ParallelSeriesTexts::NoLimitCase});
+    EXPECT_EQ(io.messages(), QStringList{ParallelSeriesTexts::NoSystemType});
 
     io.forgetMessages();
     io.tick("VelkaSerie", false);
