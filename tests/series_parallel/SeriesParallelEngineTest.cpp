@@ -198,22 +198,22 @@ TEST_F(SeriesParallelEngineTest, RowKindLayoutChecksInItsOrder)
         QString message;
     } checks[] = {
         {"cas", "x", Texts::TimeNotNumber},
-        {"DobaProvozu", "x", Texts::OperationTimeNotNumber},
+        {"DobaProvozu", "x", Texts::OperationNotNumber},
         {"PocetRad", "x", Texts::RowsNotNumber},
         {"PocetPrvkuVRade", "x", Texts::ElementsNotNumber},
         {"KritStav", "x", Texts::CriticalNotNumber},
         {"u", "x", Texts::StatesNotNumber},
-        {"PovoleneRiziko", "x", Texts::RiskNotNumber},
+        {"PovoleneRiziko", "x", Texts::RiskWrong},
         {"PocetDruhuRad", "x", Texts::KindsNotNumber},
         {"PocetDruhuRad", "0", Texts::KindsNotPositive},
         {"cas", "0", Texts::TimeNotPositive},
         {"u", "0", Texts::StatesNotPositive},
-        {"PovoleneRiziko", "0", Texts::RiskNotNumber},
-        {"PovoleneRiziko", "1", Texts::RiskNotNumber},
+        {"PovoleneRiziko", "0", Texts::RiskWrong},
+        {"PovoleneRiziko", "1", Texts::RiskWrong},
         {"KritStav", "0", Texts::CriticalNotPositive},
         {"PocetPrvkuVRade", "0", Texts::ElementsNotPositive},
         {"PocetRad", "0", Texts::RowsNotPositive},
-        {"DobaProvozu", "0", Texts::OperationTimeNotPositive},
+        {"DobaProvozu", "0", Texts::OperationNotPositive},
     };
     const int count = int(std::size(checks));
     for (int c = 0; c < count; ++c) {
