@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
+#include <QPair>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include <functional>
 #include <optional>
@@ -75,6 +81,58 @@ inline void ExpectPressOutcome(WindowDriver& driver, const QString& button, cons
     for (int i = 0; i < chainGrids.size(); ++i)
         EXPECT_EQ(driver.visible(chainGrids[i]), i < gridsShown) << chainGrids[i].toStdString();
     ExpectShown(driver, shown);
+}
+
+// One press at or past the limits, as every window's table of them writes it: what is typed
+// after the window's layouts, and what the press leaves. A field left unnamed keeps its default:
+// nothing typed, no box, no result grid shown, the layout flag still set.
+struct LimitCase {
+    const char* name;
+    QList<QPair<QString, QString>> fields = {};  // typed after the layouts
+    QList<TypedCell> cells = {};                  // typed after the layouts
+    bool powerForm = false;                       // the intensities laid out in the a^(u-b) form
+    QList<QStringList> tableRows = {};            // when given, the intensity rows instead of the system's own
+    QStringList boxes = {};                       // every box of the press, in order
+    bool endsInError = false;                     // the last box is the error box
+    int gridsShown = 0;                           // how many of the chain's grids the press left visible
+    QList<ShownText> shown = {};
+    bool chainEnded = false;  // the chain ran to its end and cleared the layout flag
+};
+
+// The cases every window answers alike, run beside each window's own table of limits: no state
+// to plot is both positive and below the number of states.
+inline const std::vector<LimitCase>& SharedLimitCases()
+{
+    static const std::vector<LimitCase> cases = {
+        {.name = "states -2147483648", .fields = {{"u", "-2147483648"}}, .boxes = {kPlotStateOutside}},
+        {.name = "plotted state 2147483647", .fields = {{"StavKresli", "2147483647"}}, .boxes = {kPlotStateOutside}},
+        {.name = "plotted state -2147483648", .fields = {{"StavKresli", "-2147483648"}}, .boxes = {kPlotStateOutside}},
+    };
+    return cases;
+}
+
+inline void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+
+// A case's name as a test name: its letters and digits, everything else an underscore.
+inline std::string LimitCaseName(const testing::TestParamInfo<LimitCase>& info)
+{
+    std::string name;
+    for (const char ch : std::string(info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+}
+
+inline void TypeLimitInputs(WindowDriver& driver, const LimitCase& c)
+{
+    for (const auto& [field, text] : c.fields)
+        driver.type(field, text);
+    TypeCells(driver, c.cells);
+}
+
+inline void ExpectLimitOutcome(WindowDriver& driver, const QString& button, const QStringList& chainGrids,
+                               const LimitCase& c)
+{
+    ExpectPressOutcome(driver, button, c.boxes, c.endsInError, chainGrids, c.gridsShown, c.shown);
 }
 
 // The critical-time loop taken literally: tau starts at 0 and moves on by `step`, each sum formed
