@@ -236,35 +236,24 @@ TEST_F(ParallelLimits, ThePlotMayHoldAMillionPointsAndNoMore)
 
 // One element of one kind: the risk at τ is 1 − exp(−λ·τ), and 0,5 is reached near ln 2 / λ.
 // The search walks the grid 0,1, 0,2, … for at most a hundred million steps, up to τ ≈ 10^7.
-TEST_F(ParallelLimits, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
-{
-    const struct {
-        const char* intensity;
-        bool found;
-    } cases[] = {{"7,7E-8", true}, {"6,3E-8", false}};  // ln 2 / λ: 9 001 908 and 11 002 331
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.intensity);
-        reopen();
-        typeExample({{"PocetPrvku", "1"}, {"PocetDruhu", "1"}, {"u", "2"}, {"PovoleneRiziko", "0,5"}});
-        ASSERT_EQ(driver->press("Button2"), QStringList());
-        driver->typeRows("Tab2", {{c.intensity, "1"}});
+class ParallelSearch : public ParallelLimits, public testing::WithParamInterface<SearchCase> {};
 
-        EXPECT_EQ(PressInTime(*driver, "Button3"), c.found ? QStringList() : QStringList{kNotFound});
-        if (!c.found) {
-            // ln 2 / λ lies a tenth past the bound, far more than the rounding of the steps moves it.
-            EXPECT_EQ(driver->text("KritCas"), "");
-        } else {
-            const double lambda = Store(StrToFloat(c.intensity));
-            const std::optional<double> literal =
-                LiteralCriticalTime(0.1L, false, 0.5, 100000000, 0.999 * std::log(2.0) / lambda, [lambda](double tau) {
-                    return static_cast<long double>(Store(1.0L - Exp(-static_cast<long double>(lambda) * tau)));
-                });
-            ASSERT_TRUE(literal.has_value());
-            EXPECT_EQ(driver->text("KritCas"), CriticalTimeText(*literal));
-        }
-        EXPECT_FALSE(form->State().IntensitiesReady);
-    }
+TEST_P(ParallelSearch, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
+{
+    const SearchCase& c = GetParam();
+    typeExample({{"PocetPrvku", "1"}, {"PocetDruhu", "1"}, {"u", "2"}, {"PovoleneRiziko", "0,5"}});
+    ASSERT_EQ(driver->press("Button2"), QStringList());
+    driver->typeRows("Tab2", {{c.intensity, "1"}});
+
+    ExpectSearchOutcome(*driver, "Button3", c, 0.1L, false, [](double lambda, double tau) {
+        return static_cast<long double>(Store(1.0L - Exp(-static_cast<long double>(lambda) * tau)));
+    });
+    EXPECT_FALSE(form->State().IntensitiesReady);
 }
+
+// ln 2 / λ: 9 001 908 and 11 002 331.
+INSTANTIATE_TEST_SUITE_P(OneElement, ParallelSearch,
+                         testing::Values(SearchCase{"7,7E-8", true}, SearchCase{"6,3E-8", false}), SearchCaseName);
 
 // The largest tables, one bound at a time, with λ = 1 everywhere: 1000 kinds of one element in a
 // system of two states, where R(t) = 1 − (1 − e^−t)^1000 and the risk reaches 0,01 at τ = 5,3829

@@ -85,12 +85,6 @@ const std::vector<LimitCase>& Cases()
          .gridsShown = 5,
          .shown = {{"FunkceRizika", 1, 1, ""}},
          .chainEnded = true},
-        {.name = "critical state -2147483648",
-         .fields = {{"KritStav", "-2147483648"}},
-         .boxes = {kCriticalNotPositive},
-         .gridsShown = 5,
-         .shown = {{"FunkceRizika", 1, 1, ""}},
-         .chainEnded = true},
 
         // L = q = −2147483648/3, and exp(−L·t³) passes the extended range.
         {.name = "subsystems of the kind -2147483648",
@@ -125,25 +119,6 @@ const std::vector<LimitCase>& Cases()
         {.name = "a time of 1E400", .fields = {{"cas", "1E400"}}, .boxes = {kOverflow}, .endsInError = true},
         {.name = "a range of 1E400", .fields = {{"CasKresli", "1E400"}}, .boxes = {kPlotTooLarge}},
 
-        // exp(−t³) is 0; the normalised time t·k^(1/n)·Λ is too large for 4 decimals.
-        {.name = "a time of 1E300",
-         .fields = {{"cas", "1E300"}},
-         .boxes = {kInvalid},
-         .endsInError = true,
-         .gridsShown = 1,
-         .shown = {{"LimRn", 2, 0, "Čas t= 1E300"}, {"LimRn", 2, 2, "0"}}},
-        {.name = "an operation time of 1E400",
-         .fields = {{"DobaProvozu", "1E400"}},
-         .boxes = {kOverflow},
-         .endsInError = true,
-         .gridsShown = 2},
-
-        // I(c) = h·S with h = 1E300/999 is too large for 4 decimals.
-        {.name = "an operation time of 1E300",
-         .fields = {{"DobaProvozu", "1E300"}},
-         .boxes = {kInvalid},
-         .endsInError = true,
-         .gridsShown = 2},
         {.name = "a permitted risk of 1E400",
          .fields = {{"PovoleneRiziko", "1E400"}},
          .boxes = {kOverflow},
@@ -190,6 +165,8 @@ TEST_P(ParallelSeriesLimitCases, EndThePressWithAMessageAFaultOrResults)
 
 INSTANTIATE_TEST_SUITE_P(InputsEveryWindowRefusesAlike, ParallelSeriesLimitCases, testing::ValuesIn(SharedLimitCases()),
                          LimitCaseName);
+INSTANTIATE_TEST_SUITE_P(InputsTheSubsystemWindowsRefuseAlike, ParallelSeriesLimitCases,
+                         testing::ValuesIn(SubsystemLimitCases()), LimitCaseName);
 INSTANTIATE_TEST_SUITE_P(InputsPastTheLimits, ParallelSeriesLimitCases, testing::ValuesIn(Cases()), LimitCaseName);
 
 TEST_F(ParallelSeriesLimits, ThePlotMayHoldAMillionPointsOfItsFinestCurve)
@@ -234,42 +211,30 @@ TEST_F(ParallelSeriesLimits, APermittedRiskOfOneEndsWhereTheLiteralLoopEnds)
 // One subsystem of one element: the risk at τ is 1 − exp(−λ·τ), and 0,5 is reached near ln 2 / λ.
 // The search evaluates the grid 0, 0,001, 0,002, … for at most a hundred million steps, up to
 // τ ≈ 10^5.
-TEST_F(ParallelSeriesLimits, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
-{
-    const struct {
-        const char* intensity;
-        bool found;
-    } cases[] = {{"7,7E-6", true}, {"6,3E-6", false}};  // ln 2 / λ: 90 019 and 110 023
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.intensity);
-        TearDown();
-        SetUp();
-        SystemInputs in;
-        in.subsystems = "1";
-        in.elements = "1";
-        in.kindRows = {{"1", "1"}};
-        in.intensityRows = {{c.intensity, "1"}};
-        layOut(in);
+class ParallelSeriesSearch : public ParallelSeriesWindow, public testing::WithParamInterface<SearchCase> {};
 
-        EXPECT_EQ(PressInTime(*driver, "Button5"), c.found ? QStringList() : QStringList{kNotFound});
-        if (!c.found) {
-            // ln 2 / λ lies a tenth past the bound, far more than the rounding of the steps moves it.
-            EXPECT_EQ(driver->text("KritCas"), "");
-        } else {
-            const double lambda = Store(StrToFloat(c.intensity));
-            const std::optional<double> literal =
-                LiteralCriticalTime(0.001L, true, 0.5, 100000000, 0.999 * std::log(2.0) / lambda, [lambda](double tau) {
-                    const double factor = Store(1.0L - Exp(-static_cast<long double>(lambda) * tau));
-                    return static_cast<long double>(Store(1.0L - Store(1.0L - factor)));
-                });
-            ASSERT_TRUE(literal.has_value());
-            EXPECT_EQ(driver->text("KritCas"), CriticalTimeText(*literal));
-        }
-        EXPECT_EQ(driver->visible("KritCas"), c.found);
-        EXPECT_EQ(WindowDriver::points("Series3").size(), 10);
-        EXPECT_FALSE(window->State().IntensitiesReady);
-    }
+TEST_P(ParallelSeriesSearch, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
+{
+    const SearchCase& c = GetParam();
+    SystemInputs in;
+    in.subsystems = "1";
+    in.elements = "1";
+    in.kindRows = {{"1", "1"}};
+    in.intensityRows = {{c.intensity, "1"}};
+    layOut(in);
+
+    ExpectSearchOutcome(*driver, "Button5", c, 0.001L, true, [](double lambda, double tau) {
+        const double factor = Store(1.0L - Exp(-static_cast<long double>(lambda) * tau));
+        return static_cast<long double>(Store(1.0L - Store(1.0L - factor)));
+    });
+    EXPECT_EQ(driver->visible("KritCas"), c.found);
+    EXPECT_EQ(WindowDriver::points("Series3").size(), 10);
+    EXPECT_FALSE(window->State().IntensitiesReady);
 }
+
+// ln 2 / λ: 90 019 and 110 023.
+INSTANTIATE_TEST_SUITE_P(OneElement, ParallelSeriesSearch,
+                         testing::Values(SearchCase{"7,7E-6", true}, SearchCase{"6,3E-6", false}), SearchCaseName);
 
 // The largest tables, one bound at a time, with λ = 1 everywhere: 1000 subsystem kinds of one
 // subsystem of one element in a system of two states, where R(t) = e^(−1000·t) underflows silently

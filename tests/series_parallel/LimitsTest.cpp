@@ -62,12 +62,6 @@ const std::vector<LimitCase>& Cases()
          .gridsShown = 5,
          .shown = {{"Rn", 2, 2, "0,9082"}, {"FunkceRizika", 1, 1, ""}},
          .chainEnded = true},
-        {.name = "critical state -2147483648",
-         .fields = {{"KritStav", "-2147483648"}},
-         .boxes = {kCriticalNotPositive},
-         .gridsShown = 5,
-         .shown = {{"FunkceRizika", 1, 1, ""}},
-         .chainEnded = true},
         {.name = "rows of the kind 2147483647", .cells = {{"tabulkaRady", 1, 1, "2147483647"}}, .boxes = {kRowSum}},
         {.name = "element kinds of the kind 2147483647",
          .cells = {{"tabulkaRady", 2, 1, "2147483647"}},
@@ -114,24 +108,6 @@ const std::vector<LimitCase>& Cases()
          .endsInError = true,
          .gridsShown = 1},
         {.name = "a time of 1E400", .fields = {{"cas", "1E400"}}, .boxes = {kOverflow}, .endsInError = true},
-        {.name = "a time of 1E300",
-         .fields = {{"cas", "1E300"}},
-         .boxes = {kInvalid},
-         .endsInError = true,
-         .gridsShown = 1,
-         .shown = {{"LimRn", 2, 0, "Čas t= 1E300"}, {"LimRn", 2, 2, "0"}}},
-        {.name = "an operation time of 1E400",
-         .fields = {{"DobaProvozu", "1E400"}},
-         .boxes = {kOverflow},
-         .endsInError = true,
-         .gridsShown = 2},
-
-        // I(s) = h·S with h = 1E300/999 is too large for 4 decimals.
-        {.name = "an operation time of 1E300",
-         .fields = {{"DobaProvozu", "1E300"}},
-         .boxes = {kInvalid},
-         .endsInError = true,
-         .gridsShown = 2},
         {.name = "a permitted risk of 1E400",
          .fields = {{"PovoleneRiziko", "1E400"}},
          .boxes = {kOverflow},
@@ -181,45 +157,36 @@ TEST_P(SeriesParallelLimitCases, EndThePressWithAMessageAFaultOrResults)
 
 INSTANTIATE_TEST_SUITE_P(InputsEveryWindowRefusesAlike, SeriesParallelLimitCases, testing::ValuesIn(SharedLimitCases()),
                          LimitCaseName);
+INSTANTIATE_TEST_SUITE_P(InputsTheSubsystemWindowsRefuseAlike, SeriesParallelLimitCases,
+                         testing::ValuesIn(SubsystemLimitCases()), LimitCaseName);
 INSTANTIATE_TEST_SUITE_P(InputsPastTheLimits, SeriesParallelLimitCases, testing::ValuesIn(Cases()), LimitCaseName);
 
 // One row of one element: the risk at τ is 1 − exp(−λ·τ), and 0,5 is reached near ln 2 / λ. The
 // search evaluates the grid 0, 0,001, 0,002, … for at most a hundred million steps, up to τ ≈ 10^5.
-TEST_F(SeriesParallelTest, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
-{
-    const struct {
-        const char* intensity;
-        bool found;
-    } cases[] = {{"7,7E-6", true}, {"6,3E-6", false}};  // ln 2 / λ: 90 019 and 110 023
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.intensity);
-        SetUp();
-        System system;
-        system.parameters.rows = "1";
-        system.parameters.elements = "1";
-        system.parameters.states = "2";
-        system.rowKinds = {{"1", "1"}};
-        system.intensities = {{c.intensity, "1"}};
-        layOut(system);
+class SeriesParallelSearch : public SeriesParallelTest, public testing::WithParamInterface<SearchCase> {};
 
-        EXPECT_EQ(PressInTime(*driver, "Button5"), c.found ? QStringList() : QStringList{kNotFound});
-        if (!c.found) {
-            // ln 2 / λ lies a tenth past the bound, far more than the rounding of the steps moves it.
-            EXPECT_EQ(driver->text("KritCas"), "");
-        } else {
-            const double lambda = Store(StrToFloat(c.intensity));
-            const std::optional<double> literal =
-                LiteralCriticalTime(0.001L, true, 0.5, 100000000, 0.999 * std::log(2.0) / lambda, [lambda](double tau) {
-                    return static_cast<long double>(Store(1.0L - Exp(-static_cast<long double>(lambda) * tau)));
-                });
-            ASSERT_TRUE(literal.has_value());
-            EXPECT_EQ(driver->text("KritCas"), CriticalTimeText(*literal));
-        }
-        EXPECT_EQ(driver->visible("KritCas"), c.found);
-        EXPECT_EQ(WindowDriver::points("Series3").size(), 10);
-        EXPECT_FALSE(window->State().IntensitiesReady);
-    }
+TEST_P(SeriesParallelSearch, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
+{
+    const SearchCase& c = GetParam();
+    System system;
+    system.parameters.rows = "1";
+    system.parameters.elements = "1";
+    system.parameters.states = "2";
+    system.rowKinds = {{"1", "1"}};
+    system.intensities = {{c.intensity, "1"}};
+    layOut(system);
+
+    ExpectSearchOutcome(*driver, "Button5", c, 0.001L, true, [](double lambda, double tau) {
+        return static_cast<long double>(Store(1.0L - Exp(-static_cast<long double>(lambda) * tau)));
+    });
+    EXPECT_EQ(driver->visible("KritCas"), c.found);
+    EXPECT_EQ(WindowDriver::points("Series3").size(), 10);
+    EXPECT_FALSE(window->State().IntensitiesReady);
 }
+
+// ln 2 / λ: 90 019 and 110 023.
+INSTANTIATE_TEST_SUITE_P(OneElement, SeriesParallelSearch,
+                         testing::Values(SearchCase{"7,7E-6", true}, SearchCase{"6,3E-6", false}), SearchCaseName);
 
 // The largest tables, one bound at a time, with λ = 1 everywhere: 1000 row kinds of one row of one
 // element in a system of two states, where R(t) = 1 − (1 − e^−t)^1000 and the risk reaches 0,5 at
