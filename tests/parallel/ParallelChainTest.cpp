@@ -3,7 +3,6 @@
 // a^(u-b) table, and the shared integration against the literal per-state loop.
 #include "ParallelFixture.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel/TForm3.h"

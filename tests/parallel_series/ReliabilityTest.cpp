@@ -2,7 +2,6 @@
 // two table forms, and the reliability curve.
 #include "ParallelSeriesFixture.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel_series/TForm5.h"

@@ -2,7 +2,6 @@
 // the critical time and the three curves.
 #include "SeriesParallelFixture.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
