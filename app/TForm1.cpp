@@ -1,13 +1,16 @@
 #include "app/TForm1.h"
 
 #include "toolkit/FormBuilder.h"
-#include "toolkit/Forms.h"
 #include "toolkit/LanguageMenu.h"
 #include "toolkit/SystemChanges.h"
 #include "app/StructureDiagram.h"
+#include "parallel/ParallelTexts.h"
 #include "parallel/TForm3.h"
+#include "parallel_series/ParallelSeriesTexts.h"
 #include "parallel_series/TForm5.h"
+#include "series/SeriesTexts.h"
 #include "series/TForm2.h"
+#include "series_parallel/SeriesParallelTexts.h"
 #include "series_parallel/TForm4.h"
 
 #include <QApplication>
@@ -18,6 +21,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -63,10 +68,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     StaticText1->setFont(titleFont);
     StaticText1->setAlignment(Qt::AlignCenter);
 
-    Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Sériový systém")));
-    Button2 = MakeButton(this, QStringLiteral("Button2"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Paralelní systém")));
-    Button3 = MakeButton(this, QStringLiteral("Button3"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Sériově - paralelní systém")));
-    Button4 = MakeButton(this, QStringLiteral("Button4"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Paralelně - sériový systém")));
+    Button1 = MakeButton(this, QStringLiteral("Button1"), SeriesTexts::Title);
+    Button2 = MakeButton(this, QStringLiteral("Button2"), ParallelTexts::Title);
+    Button3 = MakeButton(this, QStringLiteral("Button3"), SeriesParallelTexts::Title);
+    Button4 = MakeButton(this, QStringLiteral("Button4"), ParallelSeriesTexts::Title);
     Button5 = MakeButton(this, QStringLiteral("Button5"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Konec")));
     using Structure = StructureDiagram::Structure;
     Seriovy = new StructureDiagram(this, QStringLiteral("Seriovy"), Structure::Series);

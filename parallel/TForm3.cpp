@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+TForm3* Form3 = nullptr;
+
 TForm3::TForm3(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form3"));
@@ -76,7 +78,7 @@ void TForm3::arrange()
     parts.title = StaticText2;
     parts.parametersHeading = StaticText1;
     parts.fields = {
-        {label("Label1", ParallelTexts::ElementsLabel), PocetPrvku},
+        {label("Label1", ParallelTexts::ElementCount), PocetPrvku},
         {label("Label2", ParallelTexts::KindsLabel), PocetDruhu},
         {label("Label3", ParallelTexts::StatesLabel), u},
         {label("Label6", ParallelTexts::TimeLabel), cas},

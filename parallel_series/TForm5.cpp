@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+TForm5* Form5 = nullptr;
+
 TForm5::TForm5(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form5"));
@@ -45,8 +47,8 @@ void TForm5::createControls()
     PovoleneRiziko = MakeEdit(this, ParallelSeriesNames::PovoleneRiziko);
     DobaProvozu = MakeEdit(this, ParallelSeriesNames::DobaProvozu);
     PocetDruhuPodsystemu = MakeEdit(this, ParallelSeriesNames::PocetDruhuPodsystemu);
-    MalaSerie = MakeCheckBox(this, ParallelSeriesNames::MalaSerie, ParallelSeriesTexts::SmallCaseBox);
-    VelkaSerie = MakeCheckBox(this, ParallelSeriesNames::VelkaSerie, ParallelSeriesTexts::LargeCaseBox);
+    MalaSerie = MakeCheckBox(this, ParallelSeriesNames::MalaSerie, ParallelSeriesTexts::SmallSeriesBox);
+    VelkaSerie = MakeCheckBox(this, ParallelSeriesNames::VelkaSerie, ParallelSeriesTexts::LargeSeriesBox);
     VolbaIntenzit = MakeCheckBox(this, ParallelSeriesNames::VolbaIntenzit, ParallelSeriesTexts::PowerFormBox);
     Button2 = MakeButton(this, QStringLiteral("Button2"), ParallelSeriesTexts::KindsButton);
     tabulkaRady = new StringGrid(this, ParallelSeriesNames::tabulkaRady, 3, 2, 0, true);

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+TForm2* Form2 = nullptr;
+
 TForm2::TForm2(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -32,7 +34,7 @@ void TForm2::createInputs()
 {
     StaticText1 = MakeLabel(this, QStringLiteral("StaticText1"), SeriesTexts::Title);
     Label1 = MakeLabel(this, QStringLiteral("Label1"), SeriesTexts::ParametersHeading);
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), SeriesTexts::ElementsLabel);
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), SeriesTexts::ElementCount);
     Label3 = MakeLabel(this, QStringLiteral("Label3"), SeriesTexts::KindsLabel);
     Label4 = MakeLabel(this, QStringLiteral("Label4"), SeriesTexts::StatesLabel);
     Label5 = MakeLabel(this, QStringLiteral("Label5"), SeriesTexts::TimeLabel);
