@@ -425,15 +425,15 @@ void ParallelEngine::plotCurves(const ParallelStructure& system, int plotState, 
     const WorkProgress progress = ProgressOf(out_, SharedTexts::CurveStep);
     auto plotOn = [this](int curve) { return [this, curve](double x, double y) { out_.addPoint(curve, x, y); }; };
     // The reliability and the risk shown rounded follow the products: monotone where those are.
-    const bool monotone = system.RiskNeverFalls();
+    auto monotone = [&](int state) { return state >= 0 && state <= system.topState() && system.RiskNeverFalls(state); };
     PlotCurve(PlotStep, range, cost,
               [&](double x) { return ParallelFormulas::ReliabilityCurveValue(system, plotState, x); }, plotOn(1),
-              progress, monotone);
+              progress, monotone(plotState));
     const double dominantFraction = state_.DominantFraction;
     PlotCurve(PlotStep, range, 1, [&](double x) { return ParallelFormulas::LimitCurveValue(dominantFraction, x); },
               plotOn(2), progress);
     if (riskPlotted)
         PlotCurve(PlotStep, range, cost,
                   [&](double x) { return ParallelFormulas::RiskCurveValue(system, criticalState, x); }, plotOn(3),
-                  progress, monotone);
+                  progress, monotone(criticalState));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FactorProduct.h"
 #include "numbers/ParallelWork.h"
 #include "numbers/RiskBounds.h"
 
@@ -47,20 +48,13 @@ public:
     // (RiskBounds).
     ValueBounds UnreliabilityBounds(int state, double first, double last) const;
 
-    // Whether every product never falls as the time grows (and, once it faults, faults at every
-    // later time): no exponent is negative.
-    bool RiskNeverFalls() const;
+    // Whether the product of the state never falls as the time grows (and, once it faults, faults
+    // at every later time), so that the first time it reaches a level can be bisected for.
+    bool RiskNeverFalls(int state) const;
 
 private:
-
     int kinds_;
     int states_;
-    std::vector<double> lambdas_;    // state by state: lambdas_[s * kinds_ + k - 1]
     std::vector<double> exponents_;  // n q_k, kind 1 first
-    // Power with a whole exponent is IntPower by definition; which exponents are whole is known
-    // once per kind, so no evaluation tests it again.
-    std::vector<char> wholeExponent_;
-    std::vector<int> integerExponent_;
-    // By state: the first kind (0-based) from which every factor is safe in the sense of EarlyEnd.
-    std::vector<int> safeFrom_;
+    ExpFactorProduct product_;
 };

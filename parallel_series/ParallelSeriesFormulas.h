@@ -9,6 +9,7 @@
 //
 // Built once per step from the module arrays; the counts n*p_ij and k*q_i are formed here once,
 // so evaluating the reliability at many times repeats only the exp and Power work.
+#include "engine/FactorProduct.h"
 #include "numbers/ModuleArrays.h"
 #include "numbers/RiskBounds.h"
 
@@ -59,6 +60,7 @@ public:
     QString Formula(int state) const;
 
 private:
+    void buildProducts();
     bool kindIsSafe(int kind, int state) const;
 
     struct Kind {
@@ -76,7 +78,9 @@ private:
 
     std::vector<Kind> kinds_;  // index 0 unused
     std::vector<Row> rows_;    // index 0 unused
-    // By state: the first kind from which every bracket is safe in the sense of EarlyEnd.
+    // By kind (index 0 unused): prod_j (1 - exp(-lambda_ij(c) t))^(n p_ij), each factor stored.
+    std::vector<ExpFactorProduct> products_;
+    // By state: the first kind (0-based) from which every bracket is safe in the sense of EarlyEnd.
     std::vector<int> safeFrom_;
     int states_;
     int subsystems_;

@@ -1,9 +1,10 @@
 #pragma once
+#include "engine/FactorProduct.h"
 #include "numbers/ModuleArrays.h"
 #include "numbers/RiskBounds.h"
 
 // The product over the row kinds i = 1 ... n of [1 - exp(-rate_i(s)·t)]^(e_i), each base, each
-// exponent and each new product stored as a double.
+// exponent and each new product stored as a double (ExpFactorProduct).
 //
 // With the row intensities as rates and e_i = k·q_i it is 1 - R(t, s) of the series-parallel
 // system, and so the risk of a critical state; with the intensity ratios of the limit case it is
@@ -30,14 +31,12 @@ public:
     bool MayReach(int state, double level, double first, double last) const;
 
     int kinds() const { return kinds_; }
-    int states() const { return static_cast<int>(byState_.size()) - 1; }
+    int states() const { return states_; }
 
 private:
     int kinds_;
-    RealMatrix byState_;  // byState_[s][i]
-    RealArray exponents_;
-    // By state: the first kind from which every factor is safe in the sense of EarlyEnd.
-    std::vector<int> safeFrom_;
+    int states_;
+    ExpFactorProduct product_;  // state s and kind i as its state s and factor i - 1
 };
 
 // e_i = k·q_i as the product stores it, i = 1 ... kinds.
