@@ -25,23 +25,50 @@ ExpFactorProduct::ExpFactorProduct(Storage storage, int factors, int states,
     for (int k = 0; k < factors_; ++k)
         exponents_.push_back(FactorProduct::Exponent::Of(exponents.at(static_cast<size_t>(k))));
     safeFrom_.assign(static_cast<size_t>(stateCount), factors_);
+    smallestRate_.assign(static_cast<size_t>(stateCount), HUGE_VAL);
     for (int s = 0; s < stateCount; ++s) {
         const double* rates = ratesOf(s);
         int& first = safeFrom_[static_cast<size_t>(s)];
         while (first > 0 && EarlyEnd::SafeRate(rates[first - 1]) && EarlyEnd::SafeExponent(exponents_[first - 1].value))
             --first;
+        double& smallest = smallestRate_[static_cast<size_t>(s)];
+        for (int k = 0; k < factors_; ++k)
+            smallest = std::isnan(rates[k]) || std::isnan(smallest) ? NAN : std::fmin(smallest, rates[k]);
     }
 }
 
-long double ExpFactorProduct::at(int state, double t, bool shownRounded) const
+// A saturated product is exactly 1: at t > 0 the rounded rate·t grows with the rate, so once the
+// smallest rate's reaches kFactorIsOne so does every other, and every factor is exactly 1 (Factor),
+// which is also what the plain evaluation of each factor gives (EarlyEnd). The walk over the
+// factors would only multiply ones. A NaN rate, a negative one or t <= 0 never saturates.
+bool ExpFactorProduct::saturated(int state, double t) const
+{
+    return t > 0 && static_cast<long double>(smallestRate_[static_cast<size_t>(state)]) * t >= EarlyEnd::kFactorIsOne;
+}
+
+long double ExpFactorProduct::walk(int state, double t, int mayEndFrom, long double negligible) const
 {
     const double* rates = ratesOf(state);
     if (!EarlyEnd::Allowed())
         return FactorProduct::Multiply(storage_, factors_, factors_,
                                        [&](int k) { return FactorProduct::PlainFactor(rates[k], t, exponents_[k].value); });
+    if (saturated(state, t))
+        return 1.0L;
+    return FactorProduct::Multiply(
+        storage_, factors_, mayEndFrom, [&](int k) { return FactorProduct::Factor(rates[k], t, exponents_[k]); },
+        negligible);
+}
+
+long double ExpFactorProduct::at(int state, double t, bool shownRounded) const
+{
     const int mayEndFrom = shownRounded && t >= 0 ? safeFrom_[static_cast<size_t>(state)] : factors_;
-    return FactorProduct::Multiply(storage_, factors_, mayEndFrom,
-                                   [&](int k) { return FactorProduct::Factor(rates[k], t, exponents_[k]); });
+    return walk(state, t, mayEndFrom, EarlyEnd::kNegligible);
+}
+
+double ExpFactorProduct::ComplementAt(int state, double t) const
+{
+    const int mayEndFrom = t >= 0 ? safeFrom_[static_cast<size_t>(state)] : factors_;
+    return Store(1.0L - walk(state, t, mayEndFrom, FactorProduct::kComplementIsOne));
 }
 
 // The product as at() forms it, factor by factor; a factor it takes as 1 is exactly 1, which the

@@ -38,18 +38,26 @@ inline long double Times(Storage storage, long double product, long double power
 
 // power(0) · power(1) · ... · power(count - 1), multiplied in that order by the storage rule.
 // After the factor before `mayEndFrom` every remaining factor lies in [0, 1] and cannot fault, so
-// from there a negligible product may end (EarlyEnd); count or more never ends.
+// from there a product whose magnitude is down to `negligible` may end (EarlyEnd); count or more
+// never ends.
 template <class PowerOf>
-long double Multiply(Storage storage, int count, int mayEndFrom, PowerOf power)
+long double Multiply(Storage storage, int count, int mayEndFrom, PowerOf power,
+                     long double negligible = EarlyEnd::kNegligible)
 {
     long double product = 1.0L;
     for (int k = 0; k < count; ++k) {
         product = Times(storage, product, power(k));
-        if (k + 1 >= mayEndFrom && std::fabs(product) <= EarlyEnd::kNegligible)
+        if (k + 1 >= mayEndFrom && std::fabs(product) <= negligible)
             break;
     }
     return product;
 }
+
+// 2^-54: a product p with |p| <= it gives Store(1 - p) = 1 exactly. 1 - p in extended precision
+// lies within [1 - 2^-54, 1 + 2^-54] (the extended rounding cannot pass those doubles' midpoints,
+// which it holds exactly); the doubles next to 1 are 1 - 2^-53 and 1 + 2^-52, so storing rounds to
+// 1, a tie at 1 - 2^-54 to even, which is 1 too.
+constexpr long double kComplementIsOne = 0x1p-54L;
 
 // Store(1 - exp(-rate·t)) raised to e, every step evaluated.
 inline long double PlainFactor(double rate, double t, double exponent)
@@ -93,6 +101,11 @@ public:
     // negligible (EarlyEnd) and is exact only up to that rounding.
     long double at(int state, double t, bool shownRounded = false) const;
 
+    // Store(1 - at(state, t)), exact. With EarlyEnd allowed the product ends once 1 minus it can
+    // no longer differ from 1 (kComplementIsOne): every remaining factor lies in [0, 1], so a
+    // product stored or kept extended only comes nearer to 0 and keeps its sign.
+    double ComplementAt(int state, double t) const;
+
     // Bounds of at(state, t) at every time t in [first, last], 0 <= first <= last (RiskBounds).
     ValueBounds Bounds(int state, double first, double last) const;
 
@@ -105,6 +118,8 @@ public:
 
 private:
     const double* ratesOf(int state) const { return rates_.data() + static_cast<size_t>(state) * factors_; }
+    bool saturated(int state, double t) const;
+    long double walk(int state, double t, int mayEndFrom, long double negligible) const;
 
     Storage storage_ = Storage::EachFactorStored;
     int factors_ = 0;
@@ -112,4 +127,6 @@ private:
     std::vector<FactorProduct::Exponent> exponents_;
     // By state: the first factor from which every factor is safe in the sense of EarlyEnd.
     std::vector<int> safeFrom_;
+    // By state: the smallest rate, NaN where a rate is NaN (see saturated()).
+    std::vector<double> smallestRate_;
 };

@@ -82,7 +82,7 @@ double ParallelSeriesSystem::Reliability(double t, int state, bool shownRounded)
                                ? safeFrom_[static_cast<size_t>(state)]
                                : kinds();
     auto bracket = [&](int k) {
-        const double base = Store(1.0L - products_[k + 1].at(state, t));
+        const double base = products_[k + 1].ComplementAt(state, t);
         return Power(base, kinds_[k + 1].subsystemCount);
     };
     return static_cast<double>(

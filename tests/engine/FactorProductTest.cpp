@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -142,6 +143,87 @@ TEST(ExpFactorProduct, AShownProductEndsOnlyWhereRoundingCannotTell)
             }
         }
     }
+}
+
+// With a rate·t past the point where every factor is exactly 1, the walk over the factors is
+// skipped: the result must still be what each factor evaluated gives, right at the edge too.
+TEST(ExpFactorProduct, ASaturatedProductIsTheLiteralOne)
+{
+    std::mt19937 random(5);
+    for (int system = 0; system < 2000; ++system) {
+        Factors f = randomFactors(random);
+        if (system % 4 == 0)  // a thousand factors with rates within a factor 2 of each other
+            for (int k = 0; k < 1000; ++k) {
+                f.rates.push_back(1 + k / 1000.0);
+                f.exponents.push_back(k % 2 ? 3 : 0.75);
+            }
+        const double smallest = *std::min_element(f.rates.begin(), f.rates.end());
+        const double edge = 38 / smallest;
+        for (const Storage storage : {Storage::EachFactorStored, Storage::Extended}) {
+            const ExpFactorProduct product = productOf(f, storage);
+            for (const double t : {edge, std::nextafter(edge, 0.0), std::nextafter(edge, HUGE_VAL), 2 * edge, 1e300}) {
+                const long double expected = literalProduct(f, t, storage);
+                ASSERT_TRUE(sameBits(product.at(0, t), expected)) << system << " t=" << t;
+                ASSERT_TRUE(sameBits(product.at(0, t, true), expected)) << system << " t=" << t;
+            }
+        }
+    }
+}
+
+TEST(ExpFactorProduct, ASaturatedProductStillFaultsWhereAFactorFaults)
+{
+    // The smallest rate is far past the edge, but a NaN or negative rate is not a factor of 1.
+    const Factors withNaN{{100, NAN}, {1, 1}};
+    const Factors withNegative{{100, -1}, {1, 0.5}};
+    for (const Storage storage : {Storage::EachFactorStored, Storage::Extended}) {
+        EXPECT_THROW(productOf(withNaN, storage).at(0, 10), EInvalidOp);
+        EXPECT_THROW(productOf(withNegative, storage).at(0, 10), EInvalidOp);
+    }
+}
+
+// Store(1 - p) with the product ending once 1 minus it is 1 for sure: the same bits as the product
+// evaluated to its last factor, on products crossing 2^-54 at every point of their walk.
+TEST(ExpFactorProduct, TheComplementEndsOnlyWhereItIsOne)
+{
+    std::mt19937 random(54);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::uniform_int_distribution<int> count(1, 60);
+    long double smallest = 1;
+    int ended = 0;
+    for (int system = 0; system < 20000; ++system) {
+        Factors f;
+        const int n = count(random);
+        for (int k = 0; k < n; ++k) {
+            // Bases from about 1e-8 to 1, exponents up to 8, a negative rate with an odd
+            // exponent now and then (a product of either sign, not safe before it).
+            const bool negative = system % 7 == 0 && k == n / 2;
+            f.rates.push_back(negative ? -1e-3 : std::pow(10.0, 6 * unit(random) - 6));
+            f.exponents.push_back(negative ? 3 : system % 3 == 0 ? std::floor(8 * unit(random)) : 8 * unit(random));
+        }
+        const double t = std::pow(10.0, 4 * unit(random) - 2);
+        for (const Storage storage : {Storage::EachFactorStored, Storage::Extended}) {
+            const long double literal = literalProduct(f, t, storage);
+            const double expected = Store(1.0L - literal);
+            ASSERT_EQ(productOf(f, storage).ComplementAt(0, t), expected) << system;
+            smallest = std::min(smallest, std::fabs(literal));
+            ended += std::fabs(literal) <= 0x1p-54L;
+        }
+    }
+    // The cases reach the end: many products fall past 2^-54 before their last factor.
+    EXPECT_GT(ended, 1000);
+    EXPECT_LT(smallest, 1e-30L);
+}
+
+TEST(ExpFactorProduct, AProductAtTwoToTheMinus54HasTheComplementOne)
+{
+    // The edges of the complement's end: 2^-54 and the values next to it, of both signs, as stored
+    // doubles and as extended values.
+    const long double edge = 0x1p-54L;
+    for (const long double p : {edge, -edge, std::nextafter(edge, 0.0L), std::nextafter(-edge, 0.0L),
+                                static_cast<long double>(std::nextafter(static_cast<double>(edge), 0.0)), 0.0L, -0.0L})
+        EXPECT_EQ(Store(1.0L - p), 1.0) << static_cast<double>(p);
+    // Just past the edge 1 minus it is no longer 1.
+    EXPECT_NE(Store(1.0L - std::nextafter(0x1p-53L, 1.0L)), 1.0);
 }
 
 }  // namespace
