@@ -1,9 +1,9 @@
 // The parallel-series engine without a window: the layouts, "Počítej" and the steps over plain
 // data.
-#include "engine/SharedTexts.h"
 #include "numbers/NumberRules.h"
+#include "support/ExactValues.h"
+#include "support/WindowMessages.h"
 #include "parallel_series/ParallelSeriesEngine.h"
-#include "parallel_series/ParallelSeriesTexts.h"
 #include "support/PlainSystemIO.h"
 #include "support/QtPrinters.h"
 
@@ -115,9 +115,9 @@ TEST_F(ParallelSeriesEngineTest, ExampleFillsEveryResultAndTheThreeCurves)
     EXPECT_EQ(io.points(1).size(), 100);
     EXPECT_EQ(io.points(2).size(), 100);
     EXPECT_EQ(io.points(3).size(), 10);
-    EXPECT_DOUBLE_EQ(state.SubsystemFractions[1], 1.0);
-    EXPECT_DOUBLE_EQ(state.ElementFractions[1][1], 2.0 / 3);
-    EXPECT_DOUBLE_EQ(state.Intensities[2][1], 0.25);
+    EXPECT_EQ(state.SubsystemFractions[1], 1.0);
+    EXPECT_EQ(state.ElementFractions[1][1], Stored(2.0L / 3));
+    EXPECT_EQ(state.Intensities[2][1], 0.25);
 }
 
 // Each row breaks one input of a laid-out example; the press ends with that message or error.
@@ -129,16 +129,16 @@ TEST_F(ParallelSeriesEngineTest, FailurePointsOfPocitej)
         EngineOutcome::Kind kind;
         QString message;
     } cases[] = {
-        {"CasKresli", "x", EngineOutcome::Refused, SharedTexts::RangeNotNumber},
-        {"CasKresli", "10000,01", EngineOutcome::Refused, SharedTexts::PlotTooLarge},
-        {"StavKresli", "2", EngineOutcome::Refused, SharedTexts::PlotStateOutside},
-        {"PocetDruhuPodsystemu", "0", EngineOutcome::Refused, ParallelSeriesTexts::KindsNotPositive},
+        {"CasKresli", "x", EngineOutcome::Refused, WindowMessages::ParallelSeries::RangeNotNumber},
+        {"CasKresli", "10000,01", EngineOutcome::Refused, kPlotTooLarge},
+        {"StavKresli", "2", EngineOutcome::Refused, kPlotStateOutside},
+        {"PocetDruhuPodsystemu", "0", EngineOutcome::Refused, WindowMessages::ParallelSeries::KindsNotPositive},
         // The cells past the laid-out table are read too.
-        {"u", "102", EngineOutcome::Refused, ParallelSeriesTexts::IntensityNotNumber},
-        {"KritStav", "2", EngineOutcome::Finished, SharedTexts::CriticalUnreachable},
-        {"KritStav", "0", EngineOutcome::Finished, SharedTexts::CriticalNotPositive},
-        {"PocetPodsystemu", "4", EngineOutcome::Finished, ParallelSeriesTexts::SubsystemSumDiffers},
-        {"PocetPrvkuVPodsystemu", "4", EngineOutcome::Finished, ParallelSeriesTexts::ElementSumDiffers},
+        {"u", "102", EngineOutcome::Refused, WindowMessages::ParallelSeries::CellsNotNumbers},
+        {"KritStav", "2", EngineOutcome::Finished, kUnreachable},
+        {"KritStav", "0", EngineOutcome::Finished, kCriticalNotPositive},
+        {"PocetPodsystemu", "4", EngineOutcome::Finished, WindowMessages::ParallelSeries::SubsystemSumDiffers},
+        {"PocetPrvkuVPodsystemu", "4", EngineOutcome::Finished, WindowMessages::ParallelSeries::ElementSumDiffers},
         {"StavKresli", "1,5", EngineOutcome::Failed, ""},
     };
     for (const auto& c : cases) {
@@ -164,14 +164,14 @@ TEST_F(ParallelSeriesEngineTest, PocitejChecksTheLimitCaseFirstAndTheLayoutAfter
     io.tick("VelkaSerie");
     io.type("CasKresli", "x");
     EXPECT_EQ(compute().kind, EngineOutcome::Refused);
-    EXPECT_EQ(io.messages(), QStringList{ParallelSeriesTexts::NoLimitCase});
+    EXPECT_EQ(io.messages(), QStringList{WindowMessages::ParallelSeries::NoLimitCase});
 
     io.forgetMessages();
     io.tick("VelkaSerie", false);
     io.type("CasKresli", "1");
     state.IntensitiesReady = false;
     EXPECT_EQ(compute().kind, EngineOutcome::Refused);
-    EXPECT_EQ(io.messages(), QStringList{ParallelSeriesTexts::IntensitiesNotReady});
+    EXPECT_EQ(io.messages(), QStringList{WindowMessages::ParallelSeries::NotLaidOut});
     EXPECT_FALSE(io.visible("Rn"));
 }
 
@@ -184,9 +184,9 @@ TEST_F(ParallelSeriesEngineTest, IntensityLayoutSetsTheFlagEvenWhenItFails)
         QString message;
     } cases[] = {
         {{{"", ""}}, EngineOutcome::Failed, ""},
-        {{{"x", "1"}}, EngineOutcome::Refused, ParallelSeriesTexts::KindRowNotNumber},
-        {{{"0", "1"}}, EngineOutcome::Refused, ParallelSeriesTexts::KindRowNotPositive},
-        {{{"1", "1001"}}, EngineOutcome::Refused, SharedTexts::TableTooLarge},
+        {{{"x", "1"}}, EngineOutcome::Refused, WindowMessages::ParallelSeries::KindRowNotNumber},
+        {{{"0", "1"}}, EngineOutcome::Refused, WindowMessages::ParallelSeries::KindRowNotPositive},
+        {{{"1", "1001"}}, EngineOutcome::Refused, kTableTooLarge},
         {{{"1", "2"}}, EngineOutcome::Finished, ""},
     };
     for (const auto& c : cases) {
@@ -218,10 +218,10 @@ TEST_F(ParallelSeriesEngineTest, PowerFormPrefillsBAndComputesPowersOfA)
     io.tick("MalaSerie");
     ASSERT_EQ(compute().kind, EngineOutcome::Finished);
     // 2^(1-3), 2^(2-3); 4^(1-2), 4^(2-2).
-    EXPECT_DOUBLE_EQ(state.Intensities[1][1], 0.25);
-    EXPECT_DOUBLE_EQ(state.Intensities[1][2], 0.5);
-    EXPECT_DOUBLE_EQ(state.Intensities[2][1], 0.25);
-    EXPECT_DOUBLE_EQ(state.Intensities[2][2], 1.0);
+    EXPECT_EQ(state.Intensities[1][1], 0.25);
+    EXPECT_EQ(state.Intensities[1][2], 0.5);
+    EXPECT_EQ(state.Intensities[2][1], 0.25);
+    EXPECT_EQ(state.Intensities[2][2], 1.0);
     EXPECT_EQ(io.cellText("Rn", 1, 3), "[1-(1-exp(-0,5*t))^2(1-exp(-1*t))^1]^3");
 }
 
