@@ -63,3 +63,12 @@ std::optional<double> ParallelStructure::CriticalTime(int state, double permitte
     return CriticalTimeSearch::Find(0.1L, CriticalTimeSearch::Report::ReachedTime, permittedRisk, risk, monotone,
                                     CriticalTimeSearch::kMaxSteps, progress, mayReach, std::max(kinds_, 1));
 }
+
+std::optional<double> ParallelStructure::ShownCriticalTime(int state, double permittedRisk,
+                                                           const WorkProgress& progress) const
+{
+    const std::optional<double> found = CriticalTime(state, permittedRisk, progress);
+    if (!found)
+        return std::nullopt;
+    return RoundTo(*found, -4);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/FactorProduct.h"
+#include "engine/SystemModel.h"
 #include "numbers/ParallelWork.h"
 #include "numbers/RiskBounds.h"
 
@@ -14,7 +15,7 @@
 // Each factor and each exponent is stored as a double, the product is kept in extended
 // precision, and the kinds are multiplied in their order, so every caller (the reliability
 // grid, the integration nodes, the risk, the plots) gets the very same numbers.
-class ParallelStructure {
+class ParallelStructure : public SystemModel {
 public:
     // intensities[k][s] and fractions[k] as the window keeps them (index 0 unused), for the kinds
     // 1 ... kinds and the states 0 ... states - 1; `elements` is n read as a real.
@@ -35,6 +36,7 @@ public:
 
     // R(t, s) = 1 - P(s, t) rounded to 4 decimals, as the reliability grid shows it.
     double Reliability(int state, double t) const;
+    double ShownReliability(int state, double t) const override { return Reliability(state, t); }
 
     // R(t, s) for every state s = 1 ... z into values[s], one pass over the kinds per state.
     void Reliabilities(double t, std::vector<double>& values) const;
@@ -43,6 +45,8 @@ public:
     // which the risk of the critical state reaches the permitted risk, or nothing when a hundred
     // million steps do not reach it.
     std::optional<double> CriticalTime(int state, double permittedRisk, const WorkProgress& progress = {}) const;
+    std::optional<double> ShownCriticalTime(int state, double permittedRisk,
+                                            const WorkProgress& progress = {}) const override;
 
     // Bounds of Unreliability(state, t) at every time t in [first, last], 0 <= first <= last
     // (RiskBounds).
@@ -50,7 +54,7 @@ public:
 
     // Whether the product of the state never falls as the time grows (and, once it faults, faults
     // at every later time), so that the first time it reaches a level can be bisected for.
-    bool RiskNeverFalls(int state) const;
+    bool RiskNeverFalls(int state) const override;
 
 private:
     int kinds_;

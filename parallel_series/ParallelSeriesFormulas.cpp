@@ -1,5 +1,6 @@
 #include "parallel_series/ParallelSeriesFormulas.h"
 
+#include "numbers/CriticalTimeSearch.h"
 #include "numbers/EarlyEnd.h"
 #include "numbers/NumberRules.h"
 #include "parallel_series/ParallelSeriesEngine.h"
@@ -114,6 +115,32 @@ ValueBounds ParallelSeriesSystem::RiskBetween(double first, double last, int sta
             reliability, RiskBounds::Power(RiskBounds::StoredComplement(product), kinds_[i].subsystemCount));
     }
     return RiskBounds::StoredComplement(reliability);
+}
+
+double ParallelSeriesSystem::ShownReliability(int state, double t) const { return RoundTo(Reliability(t, state, true), -4); }
+
+std::optional<double> ParallelSeriesSystem::CriticalTime(int state, double permittedRisk,
+                                                         const WorkProgress& progress) const
+{
+    auto risk = [&](double tau) { return ParallelSeriesFormulas::RiskAt(*this, tau, state); };
+    // A count left negative can make the risk fall again; then every grid time is looked at.
+    const auto monotone =
+        RiskNeverFalls(state) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
+    auto mayReach = [&](double first, double last) {
+        const ValueBounds bounds = RiskBetween(first, last, state);
+        return bounds.mayFault || !(bounds.high < permittedRisk);
+    };
+    return CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, permittedRisk, risk, monotone,
+                                    CriticalTimeSearch::kMaxSteps, progress, mayReach, std::max(rows(), 1));
+}
+
+std::optional<double> ParallelSeriesSystem::ShownCriticalTime(int state, double permittedRisk,
+                                                              const WorkProgress& progress) const
+{
+    const std::optional<double> found = CriticalTime(state, permittedRisk, progress);
+    if (!found)
+        return std::nullopt;
+    return RoundTo(*found, -4);
 }
 
 QString ParallelSeriesSystem::Formula(int state) const

@@ -31,6 +31,26 @@ bool KindProduct::MayReach(int state, double level, double first, double last) c
     return bounds.mayFault || !(bounds.high < level);
 }
 
+double KindProduct::ShownReliability(int state, double t) const { return RoundTo(1.0L - at(state, t, true), -4); }
+
+std::optional<double> KindProduct::CriticalTime(int state, double permittedRisk, const WorkProgress& progress,
+                                                long long maxSteps) const
+{
+    const auto monotone = NeverFalls(state) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
+    return CriticalTimeSearch::Find(
+        0.001L, CriticalTimeSearch::Report::NextTime, permittedRisk, [&](double tau) { return at(state, tau); },
+        monotone, maxSteps, progress,
+        [&](double first, double last) { return MayReach(state, permittedRisk, first, last); }, std::max(kinds_, 1));
+}
+
+std::optional<double> KindProduct::ShownCriticalTime(int state, double permittedRisk, const WorkProgress& progress) const
+{
+    const std::optional<double> found = CriticalTime(state, permittedRisk, progress);
+    if (!found)
+        return std::nullopt;
+    return RoundTo(*found, -4);
+}
+
 RealArray KindExponents(int rows, const RealArray& rowFractions, int kinds)
 {
     RealArray exponents(static_cast<size_t>(kinds + 1), 0.0);
