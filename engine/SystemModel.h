@@ -31,9 +31,9 @@ public:
 // One limit reliability function of a large system, per state: its value, the normalised time
 // and the plotted curve, each unrounded (the grids round them to 4 decimals). Its formula text is
 // the window's own.
-class LimitCase {
+class LimitCaseModel {
 public:
-    virtual ~LimitCase() = default;
+    virtual ~LimitCaseModel() = default;
 
     virtual double Value(double t, int state) const = 0;
     virtual double NormalisedTime(double t, int state) const = 0;  // (t - a(c)) / b(c)

@@ -1,5 +1,5 @@
 #pragma once
-// The two limit reliability functions of a large parallel-series system (LimitCase), for every
+// The two limit reliability functions of a large parallel-series system (LimitCaseModel), for every
 // state c = 1 ... U - 1, each with its formula text.
 #include "engine/SystemModel.h"
 #include "numbers/ModuleArrays.h"
@@ -21,7 +21,7 @@ int DominantKind(const RealMatrix& representative);
 // R'(t, c) = exp(-L(c) t^nu), with Lambda_i(c) = prod_j lambda_ij(c)^(p_ij), the dominant kind i*
 // of state 1, b(c) = 1 / (k^(1/n) Lambda_i*(c)), a(c) = 0 and
 // L(c) = sum_i (Lambda_i(c) / Lambda_i*(c))^n q_i.
-class SmallSeriesLimit : public LimitCase {
+class SmallSeriesLimit : public LimitCaseModel {
 public:
     // `exponentText` is the element count as typed, `exponent` (nu) its value as a real.
     SmallSeriesLimit(const ParallelSeriesSystem& system, const QString& exponentText, long double exponent);
@@ -53,7 +53,7 @@ private:
 // and a(c) = ln(n) / Lambda_i*(c). The kinds dominant in a state are those whose representative
 // intensity equals that of i* exactly; the grid's value takes them in state 1, the curve in the
 // plotted state.
-class LargeSeriesLimit : public LimitCase {
+class LargeSeriesLimit : public LimitCaseModel {
 public:
     explicit LargeSeriesLimit(const ParallelSeriesSystem& system);
 
