@@ -4,7 +4,6 @@
 #include "ParallelFixture.h"
 #include "support/ExactValues.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel/TForm3.h"

@@ -4,7 +4,6 @@
 // ends with a message of the window, the error box of a number rule, or results.
 #include "ParallelSeriesFixture.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel_series/TForm5.h"

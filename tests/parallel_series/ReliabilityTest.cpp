@@ -3,7 +3,6 @@
 #include "ParallelSeriesFixture.h"
 #include "support/ExactValues.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel_series/TForm5.h"

@@ -1,7 +1,6 @@
 #pragma once
 // A fresh series window for every test, driven through its widgets, with the chart window that
 // start-up would have created.
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "series/TForm2.h"
 #include "support/ExactValues.h"

@@ -3,7 +3,6 @@
 #include "SeriesParallelFixture.h"
 #include "support/ExactValues.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
