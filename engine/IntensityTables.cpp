@@ -29,9 +29,13 @@ void layOutStateForm(const SystemInput& in, SystemOutput& out, int kinds)
 
 }  // namespace
 
+bool PowerFormChosen(const SystemInput& in) { return in.isChecked(VolbaIntenzit); }
+
+const QString& ChosenIntensityTable(const SystemInput& in) { return PowerFormChosen(in) ? tabulka : Tab2; }
+
 void LayOutIntensityTable(const SystemInput& in, SystemOutput& out, int kinds)
 {
-    if (in.isChecked(VolbaIntenzit))
+    if (PowerFormChosen(in))
         layOutPowerForm(in, out, kinds);
     else
         layOutStateForm(in, out, kinds);

@@ -24,9 +24,6 @@ using namespace ParallelNames;
 
 namespace {
 
-// The three data columns of the a^(u-b) form: count, a, b.
-constexpr int kPowerFormColumns = 3;
-
 // States count from 0, and state 0 has a risk of its own.
 constexpr int kLowestCriticalState = 0;
 
@@ -37,9 +34,9 @@ ParallelEngine::ParallelEngine(const SystemInput& in, SystemOutput& out, Paralle
 {
 }
 
-bool ParallelEngine::powerForm() const { return in_.isChecked(VolbaIntenzit); }
+bool ParallelEngine::powerForm() const { return PowerFormChosen(in_); }
 
-const QString& ParallelEngine::activeTable() const { return powerForm() ? tabulka : Tab2; }
+const QString& ParallelEngine::activeTable() const { return ChosenIntensityTable(in_); }
 
 // ---------------------------------------------------------------------------------------------
 // The table layout and its clearing

@@ -21,9 +21,6 @@ using namespace SeriesNames;
 
 namespace {
 
-// The three data columns of the a^(u-b) form: count, a, b.
-constexpr int kPowerFormColumns = 3;
-
 // States below 0 have no risk; state 0 has.
 constexpr int kLowestCriticalState = 0;
 
@@ -34,9 +31,9 @@ SeriesEngine::SeriesEngine(const SystemInput& in, SystemOutput& out, SeriesState
 {
 }
 
-bool SeriesEngine::powerForm() const { return in_.isChecked(VolbaIntenzit); }
+bool SeriesEngine::powerForm() const { return PowerFormChosen(in_); }
 
-const QString& SeriesEngine::countGrid() const { return powerForm() ? tabulka : Tab2; }
+const QString& SeriesEngine::countGrid() const { return ChosenIntensityTable(in_); }
 
 int SeriesEngine::countColumn(int states) const { return powerForm() ? 1 : states; }
 
@@ -95,7 +92,7 @@ void SeriesEngine::Compute()
 
 void SeriesEngine::requireNumericCells(int kinds, int states)
 {
-    const QString& grid = powerForm() ? tabulka : Tab2;
+    const QString& grid = countGrid();
     const int lastColumn = powerForm() ? kPowerFormColumns : states;
     for (int kind = 1; kind <= kinds; ++kind)
         for (int column = 1; column <= lastColumn; ++column)
