@@ -5,9 +5,13 @@
 #include "toolkit/LanguageMenu.h"
 #include "toolkit/SystemChanges.h"
 #include "app/StructureDiagram.h"
+#include "parallel/ParallelTexts.h"
 #include "parallel/TForm3.h"
+#include "parallel_series/ParallelSeriesTexts.h"
 #include "parallel_series/TForm5.h"
+#include "series/SeriesTexts.h"
 #include "series/TForm2.h"
+#include "series_parallel/SeriesParallelTexts.h"
 #include "series_parallel/TForm4.h"
 
 #include <QApplication>
@@ -63,10 +67,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     StaticText1->setFont(titleFont);
     StaticText1->setAlignment(Qt::AlignCenter);
 
-    Button1 = MakeButton(this, QStringLiteral("Button1"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Sériový systém")));
-    Button2 = MakeButton(this, QStringLiteral("Button2"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Paralelní systém")));
-    Button3 = MakeButton(this, QStringLiteral("Button3"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Sériově - paralelní systém")));
-    Button4 = MakeButton(this, QStringLiteral("Button4"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Paralelně - sériový systém")));
+    Button1 = MakeButton(this, QStringLiteral("Button1"), SeriesTexts::Title);
+    Button2 = MakeButton(this, QStringLiteral("Button2"), ParallelTexts::Title);
+    Button3 = MakeButton(this, QStringLiteral("Button3"), SeriesParallelTexts::Title);
+    Button4 = MakeButton(this, QStringLiteral("Button4"), ParallelSeriesTexts::Title);
     Button5 = MakeButton(this, QStringLiteral("Button5"), QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Konec")));
     using Structure = StructureDiagram::Structure;
     Seriovy = new StructureDiagram(this, QStringLiteral("Seriovy"), Structure::Series);

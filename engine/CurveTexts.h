@@ -3,6 +3,7 @@
 // titles of the value axes, and the line under each heading naming the system and the state the
 // chart plots (the critical state for the risk).
 #include "engine/Language.h"
+#include "engine/SharedTexts.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@ namespace CurveTexts {
 
 inline const std::array<QString, 3> Headings = {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Funkce spolehlivosti")),
                                                 QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vícestavová funkce spolehlivosti")),
-                                                QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Funkce rizika"))};
+                                                SharedTexts::RiskHeading};
 inline const std::array<QString, 3> ValueAxes = {QStringLiteral("R"), QStringLiteral("Lim R"), QStringLiteral("r")};
 inline const QString TimeAxis = QStringLiteral("t");
 

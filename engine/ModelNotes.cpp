@@ -3,6 +3,7 @@
 #include "engine/Bounds.h"
 #include "engine/Language.h"
 #include "engine/ResultGrids.h"
+#include "engine/SharedNames.h"
 
 #include "numbers/Errors.h"
 #include "numbers/NumberRules.h"
@@ -18,12 +19,12 @@ size_t qHash(const NotedCell& cell, size_t seed = 0) { return qHashMulti(seed, c
 namespace {
 
 // Every window names its result grids and its field of the number of states alike.
-const QString kReliability = QStringLiteral("Rn");
-const QString kElementTimes = QStringLiteral("MTab");
-const QString kSystemTimes = QStringLiteral("MSTab");
-const QString kStates = QStringLiteral("u");
-const QString kPlotState = QStringLiteral("StavKresli");
-const QString kCriticalState = QStringLiteral("KritStav");
+const QString& kReliability = SharedNames::Rn;
+const QString& kElementTimes = SharedNames::MTab;
+const QString& kSystemTimes = SharedNames::MSTab;
+const QString& kStates = SharedNames::u;
+const QString& kPlotState = SharedNames::StavKresli;
+const QString& kCriticalState = SharedNames::KritStav;
 
 // A list of places stays short: the first few, then how many there are.
 constexpr int kListed = 5;

@@ -3,11 +3,12 @@
 #include "engine/Bounds.h"
 #include "engine/Checks.h"
 #include "engine/Readers.h"
+#include "engine/SharedNames.h"
 #include "engine/SharedTexts.h"
 
 namespace {
-const QString kRange = QStringLiteral("CasKresli");
-const QString kPlotState = QStringLiteral("StavKresli");
+const QString& kRange = SharedNames::CasKresli;
+const QString& kPlotState = SharedNames::StavKresli;
 }  // namespace
 
 void RequirePlotInputs(const SystemInput& in, SystemOutput& out, long double finestStep,

@@ -3,11 +3,12 @@
 #include "engine/CurveTexts.h"
 #include "engine/Language.h"
 #include "engine/ResultGrids.h"
+#include "engine/SharedNames.h"
 
 namespace {
 
-const QString kPlotState = QStringLiteral("StavKresli");
-const QString kCriticalState = QStringLiteral("KritStav");
+const QString& kPlotState = SharedNames::StavKresli;
+const QString& kCriticalState = SharedNames::KritStav;
 
 QString InputHeading(const SystemDescription& window, const SystemInput& in, const QString& grid)
 {

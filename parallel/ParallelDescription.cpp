@@ -32,7 +32,7 @@ const SystemDescription& ParallelDescription()
         [] { return std::unique_ptr<ButtonSession>(new ParallelSession); },
         {ParallelNames::VolbaIntenzit, ParallelNames::Tab2, ParallelNames::tabulka, 2, 3, 1, {}, 0},
         {ParallelTexts::Title,
-         {ParallelTexts::ElementsLabel, ParallelTexts::KindsLabel, ParallelTexts::StatesLabel, ParallelTexts::TimeLabel,
+         {ParallelTexts::ElementCount, ParallelTexts::KindsLabel, ParallelTexts::StatesLabel, ParallelTexts::TimeLabel,
           ParallelTexts::CriticalLabel, ParallelTexts::RiskLabel, ParallelTexts::OperationTimeLabel,
           ParallelTexts::RangeLabel, ParallelTexts::PlotStateLabel},
          {ParallelTexts::PowerFormBox}, {}},

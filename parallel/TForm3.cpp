@@ -76,7 +76,7 @@ void TForm3::arrange()
     parts.title = StaticText2;
     parts.parametersHeading = StaticText1;
     parts.fields = {
-        {label("Label1", ParallelTexts::ElementsLabel), PocetPrvku},
+        {label("Label1", ParallelTexts::ElementCount), PocetPrvku},
         {label("Label2", ParallelTexts::KindsLabel), PocetDruhu},
         {label("Label3", ParallelTexts::StatesLabel), u},
         {label("Label6", ParallelTexts::TimeLabel), cas},

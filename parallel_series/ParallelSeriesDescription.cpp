@@ -40,7 +40,7 @@ const SystemDescription& ParallelSeriesDescription()
           ParallelSeriesTexts::TimeLabel, ParallelSeriesTexts::CriticalLabel, ParallelSeriesTexts::RiskLabel,
           ParallelSeriesTexts::OperationTimeLabel, ParallelSeriesTexts::KindsLabel, ParallelSeriesTexts::RangeLabel,
           ParallelSeriesTexts::PlotStateLabel},
-         {ParallelSeriesTexts::SmallCaseBox, ParallelSeriesTexts::LargeCaseBox, ParallelSeriesTexts::PowerFormBox},
+         {ParallelSeriesTexts::SmallSeriesBox, ParallelSeriesTexts::LargeSeriesBox, ParallelSeriesTexts::PowerFormBox},
          ParallelSeriesTexts::Title},
     };
     return description;

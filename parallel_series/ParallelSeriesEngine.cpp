@@ -90,20 +90,20 @@ void ParallelSeriesEngine::LayOutSubsystemKinds()
     RequireAll(out_, {
         {IsNumberTest(in_, cas), Texts::TimeNotNumber},
         {IsNumberTest(in_, DobaProvozu), Texts::OperationTimeNotNumber},
-        {IsNumberTest(in_, PocetPodsystemu), Texts::SubsystemsNotNumber},
+        {IsNumberTest(in_, PocetPodsystemu), Texts::RowsNotNumber},
         {IsNumberTest(in_, PocetPrvkuVPodsystemu), Texts::ElementsNotNumber},
-        {IsNumberTest(in_, KritStav), Texts::CriticalStateNotNumber},
+        {IsNumberTest(in_, KritStav), Texts::CriticalNotNumber},
         {IsNumberTest(in_, u), Texts::StatesNotNumber},
-        {IsNumberTest(in_, PovoleneRiziko), Texts::PermittedRisk},
+        {IsNumberTest(in_, PovoleneRiziko), Texts::RiskNotNumber},
         {IsNumberTest(in_, PocetDruhuPodsystemu), Texts::KindsNotNumber},
         {PositiveTest(in_, PocetDruhuPodsystemu), Texts::KindsNotPositive},
         {PositiveTest(in_, cas), Texts::TimeNotPositive},
         {PositiveTest(in_, u), Texts::StatesNotPositive},
-        {PositiveTest(in_, PovoleneRiziko), Texts::PermittedRisk},
-        {BelowOneTest(in_, PovoleneRiziko), Texts::PermittedRisk},
-        {PositiveTest(in_, KritStav), Texts::CriticalStateNotPositive},
+        {PositiveTest(in_, PovoleneRiziko), Texts::RiskNotNumber},
+        {BelowOneTest(in_, PovoleneRiziko), Texts::RiskNotNumber},
+        {PositiveTest(in_, KritStav), Texts::CriticalNotPositive},
         {PositiveTest(in_, PocetPrvkuVPodsystemu), Texts::ElementsNotPositive},
-        {PositiveTest(in_, PocetPodsystemu), Texts::SubsystemsNotPositive},
+        {PositiveTest(in_, PocetPodsystemu), Texts::RowsNotPositive},
         {PositiveTest(in_, DobaProvozu), Texts::OperationTimeNotPositive},
     });
     const int a = kinds();
@@ -214,7 +214,7 @@ void ParallelSeriesEngine::Compute()
 
 void ParallelSeriesEngine::requireLimitCase()
 {
-    RequireAll(out_, {{[this] { return in_.isChecked(MalaSerie) != in_.isChecked(VelkaSerie); }, Texts::NoLimitCase}});
+    RequireAll(out_, {{[this] { return in_.isChecked(MalaSerie) != in_.isChecked(VelkaSerie); }, Texts::NoSystemType}});
 }
 
 // The cells "Počítej" reads from the intensity table that VolbaIntenzit chooses, row by row and
@@ -234,7 +234,7 @@ void ParallelSeriesEngine::requireIntensityNumbers(long long rows)
 {
     forEachIntensityCell(rows, [this](const QString& table, int c, int r) {
         if (!IsNumber(in_, table, c, r))
-            RefuseCell(out_, Texts::IntensityNotNumber, table, c, r);
+            RefuseCell(out_, Texts::CellsNotNumbers, table, c, r);
     });
 }
 

@@ -45,8 +45,8 @@ void TForm5::createControls()
     PovoleneRiziko = MakeEdit(this, ParallelSeriesNames::PovoleneRiziko);
     DobaProvozu = MakeEdit(this, ParallelSeriesNames::DobaProvozu);
     PocetDruhuPodsystemu = MakeEdit(this, ParallelSeriesNames::PocetDruhuPodsystemu);
-    MalaSerie = MakeCheckBox(this, ParallelSeriesNames::MalaSerie, ParallelSeriesTexts::SmallCaseBox);
-    VelkaSerie = MakeCheckBox(this, ParallelSeriesNames::VelkaSerie, ParallelSeriesTexts::LargeCaseBox);
+    MalaSerie = MakeCheckBox(this, ParallelSeriesNames::MalaSerie, ParallelSeriesTexts::SmallSeriesBox);
+    VelkaSerie = MakeCheckBox(this, ParallelSeriesNames::VelkaSerie, ParallelSeriesTexts::LargeSeriesBox);
     VolbaIntenzit = MakeCheckBox(this, ParallelSeriesNames::VolbaIntenzit, ParallelSeriesTexts::PowerFormBox);
     Button2 = MakeButton(this, QStringLiteral("Button2"), ParallelSeriesTexts::KindsButton);
     tabulkaRady = new StringGrid(this, ParallelSeriesNames::tabulkaRady, 3, 2, 0, true);

@@ -31,7 +31,7 @@ const SystemDescription& SeriesDescription()
         [] { return std::unique_ptr<ButtonSession>(new SeriesSession); },
         {SeriesNames::VolbaIntenzit, SeriesNames::Tab2, SeriesNames::tabulka, 2, 3, 1, {}, 0},
         {SeriesTexts::Title,
-         {SeriesTexts::ElementsLabel, SeriesTexts::KindsLabel, SeriesTexts::StatesLabel, SeriesTexts::TimeLabel,
+         {SeriesTexts::ElementCount, SeriesTexts::KindsLabel, SeriesTexts::StatesLabel, SeriesTexts::TimeLabel,
           SeriesTexts::CriticalLabel, SeriesTexts::RiskLabel, SeriesTexts::RangeLabel, SeriesTexts::PlotStateLabel},
          {SeriesTexts::PowerFormBox}, {}},
     };

@@ -1,26 +1,15 @@
 #pragma once
-// Every name, message and caption of the series window. The engine addresses controls by these
+// The names, messages and captions of the series window that no other window has; those it shares
+// come from engine/SharedNames.h and engine/SharedTexts.h. The engine addresses controls by these
 // names, and the window gives its controls the same names as objectNames.
+#include "engine/SharedNames.h"
+#include "engine/SharedTexts.h"
+
 #include <QString>
 
 namespace SeriesNames {
-inline const QString PocetPrvku = QStringLiteral("PocetPrvku");
-inline const QString PocetDruhu = QStringLiteral("PocetDruhu");
-inline const QString u = QStringLiteral("u");
-inline const QString cas = QStringLiteral("cas");
-inline const QString KritStav = QStringLiteral("KritStav");
-inline const QString PovoleneRiziko = QStringLiteral("PovoleneRiziko");
-inline const QString CasKresli = QStringLiteral("CasKresli");
-inline const QString StavKresli = QStringLiteral("StavKresli");
-inline const QString VolbaIntenzit = QStringLiteral("VolbaIntenzit");
-inline const QString tabulka = QStringLiteral("tabulka");
-inline const QString Tab2 = QStringLiteral("Tab2");
-inline const QString Rn = QStringLiteral("Rn");
-inline const QString LimRn = QStringLiteral("LimRn");
-inline const QString MTab = QStringLiteral("MTab");
-inline const QString MSTab = QStringLiteral("MSTab");
-inline const QString FunkceRizika = QStringLiteral("FunkceRizika");
-inline const QString KritCas = QStringLiteral("KritCas");
+using namespace SharedNames;
+using namespace ElementKindsNames;
 // The headings shown with the results: Rn, LimRn, MTab, MSTab, KritCas, FunkceRizika.
 inline const QString Label11 = QStringLiteral("Label11");
 inline const QString Label12 = QStringLiteral("Label12");
@@ -31,77 +20,29 @@ inline const QString Label16 = QStringLiteral("Label16");
 }  // namespace SeriesNames
 
 namespace SeriesTexts {
+using namespace SharedTexts;
+using namespace ElementKindsTexts;
 
-// The checks of the layout button, in their order.
+// The layout button's refusals of a text that is no number: the series window's own words.
 inline const QString TimeNotNumber =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Čas zadán nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!"));
-inline const QString TimeNotPositive =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Čas vyplněn nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!"));
 inline const QString ElementsNotNumber =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet prvků zadán nesprávně, musí být zadáno kladné číslo!"));
-inline const QString ElementsNotPositive =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet prvků vyplněn nesprávně, musí být zadáno kladné číslo!"));
 inline const QString KindsNotNumber =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet druhů zadán nesprávně, musí být zadáno kladné číslo!"));
-inline const QString KindsNotPositive =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet druhů vyplněn nesprávně, musí být zadáno kladné číslo!"));
 inline const QString CriticalNotNumber =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický stav zadán nesprávně, musí být zadáno kladné číslo!"));
-inline const QString CriticalNotPositive =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický stav vyplněn nesprávně, musí být zadáno kladné číslo!"));
 inline const QString StatesNotNumber =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet stavů zadán nesprávně, musí být zadáno kladné číslo!"));
-inline const QString StatesNotPositive =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet stavů vyplněn nesprávně, musí být zadáno kladné číslo!"));
 inline const QString RiskNotNumber =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Povolené riziko zadáno nesprávně, musí být zadáno číslo z intervalu <0,1>! Desetinné číslo musí být zadáno s čárkou!"));
-inline const QString RiskNotPositive =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Povolené riziko vyplněno nesprávně, musí být zadáno kladné číslo! Desetinné číslo musí být zadáno s čárkou!"));
 
-// The checks of "Počítej" past the plot fields, in their order.
-inline const QString CellsNotNumbers =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!"));
-inline const QString NotLaidOut =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nejdříve nastavte intenzity tlačítkem Zadat počet a intenzitu přechodu stejných prvků !"));
-inline const QString CountsDisagree =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Součet prvků jednotlivých druhů neodpovídá celkovému počtu prvků v systému!"));
+// Shown for an intensity not above 0, in other words than the other windows use.
 inline const QString IntensityNotPositive =
     QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Intenzita přechodu musí být nezáporné číslo! Desetinné číslo musí být zadáno s čárkou!"));
-inline const QString TimeNegative =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Čas musí být nezáporný! Desetinné číslo musí být zadáno s čárkou!"));
-inline const QString RiskNegative =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Povolené riziko musí být nezáporné! Desetinné číslo musí být zadáno s čárkou!"));
-inline const QString CriticalNegative =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický stav musí být nezáporný!"));
-inline const QString StatesNegative = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet stavů musí být nezáporný!"));
-inline const QString KindsNegative = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet druhů musí být nezáporný!"));
-inline const QString ElementsNegative = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet prvků musí být nezáporný!"));
 
-// The captions of the window.
 inline const QString Title = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Sériový systém"));
-inline const QString ParametersHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadejte parametry systému"));
-inline const QString ElementsLabel = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet prvků"));
-inline const QString KindsLabel = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet druhů prvků"));
-inline const QString StatesLabel = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počet stavů"));
-inline const QString TimeLabel = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Čas"));
-inline const QString CriticalLabel = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický stav"));
-inline const QString RiskLabel = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Povolené riziko"));
-inline const QString PowerFormBox = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadat intenzity ve tvaru a^(u-b)"));
-inline const QString LayOutButton =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadat počet a intenzitu přechodu stejných prvků "));
-inline const QString ClearButton = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vymaž intenzity"));
-inline const QString PlotHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadejte parametry pro vykreslení"));
-inline const QString RangeLabel = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Rozsah časové osy"));
+// Without the trailing space of the other windows.
 inline const QString PlotStateLabel = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Stav systému"));
-inline const QString ComputeButton = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Počítej"));
-inline const QString ReliabilityHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Spolehlivostní funkce"));
-inline const QString LimitHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Limitní spolehlivostní funkce"));
-inline const QString ElementTimesHeading =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Střední doba setrvání prvku v jednotlivých stavech"));
-inline const QString SystemTimesHeading =
-    QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Střední doba setrvání systému v jednotlivých stavech"));
-inline const QString CriticalTimeHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kritický čas"));
-inline const QString RiskHeading = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Funkce rizika"));
-inline const QString BackButton = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zpět"));
 
 }  // namespace SeriesTexts

@@ -32,7 +32,7 @@ void TForm2::createInputs()
 {
     StaticText1 = MakeLabel(this, QStringLiteral("StaticText1"), SeriesTexts::Title);
     Label1 = MakeLabel(this, QStringLiteral("Label1"), SeriesTexts::ParametersHeading);
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), SeriesTexts::ElementsLabel);
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), SeriesTexts::ElementCount);
     Label3 = MakeLabel(this, QStringLiteral("Label3"), SeriesTexts::KindsLabel);
     Label4 = MakeLabel(this, QStringLiteral("Label4"), SeriesTexts::StatesLabel);
     Label5 = MakeLabel(this, QStringLiteral("Label5"), SeriesTexts::TimeLabel);

@@ -38,7 +38,7 @@ const SystemDescription& SeriesParallelDescription()
         {SeriesParallelTexts::Title,
          {SeriesParallelTexts::RowsLabel, SeriesParallelTexts::ElementsLabel, SeriesParallelTexts::StatesLabel,
           SeriesParallelTexts::TimeLabel, SeriesParallelTexts::CriticalLabel, SeriesParallelTexts::RiskLabel,
-          SeriesParallelTexts::OperationLabel, SeriesParallelTexts::KindsLabel, SeriesParallelTexts::RangeLabel,
+          SeriesParallelTexts::OperationTimeLabel, SeriesParallelTexts::KindsLabel, SeriesParallelTexts::RangeLabel,
           SeriesParallelTexts::PlotStateLabel},
          {SeriesParallelTexts::SmallSeriesBox, SeriesParallelTexts::LargeSeriesBox, SeriesParallelTexts::PowerFormBox}, {}},
     };

@@ -108,22 +108,22 @@ void SeriesParallelEngine::runLayoutChecks()
     using namespace SeriesParallelTexts;
     RequireAll(out_, {
         {IsNumberTest(in_, cas), TimeNotNumber},
-        {IsNumberTest(in_, DobaProvozu), OperationNotNumber},
+        {IsNumberTest(in_, DobaProvozu), OperationTimeNotNumber},
         {IsNumberTest(in_, PocetRad), RowsNotNumber},
         {IsNumberTest(in_, PocetPrvkuVRade), ElementsNotNumber},
         {IsNumberTest(in_, KritStav), CriticalNotNumber},
         {IsNumberTest(in_, u), StatesNotNumber},
-        {IsNumberTest(in_, PovoleneRiziko), RiskWrong},
+        {IsNumberTest(in_, PovoleneRiziko), RiskNotNumber},
         {IsNumberTest(in_, PocetDruhuRad), KindsNotNumber},
         {PositiveTest(in_, PocetDruhuRad), KindsNotPositive},
         {PositiveTest(in_, cas), TimeNotPositive},
         {PositiveTest(in_, u), StatesNotPositive},
-        {PositiveTest(in_, PovoleneRiziko), RiskWrong},
-        {BelowOneTest(in_, PovoleneRiziko), RiskWrong},
+        {PositiveTest(in_, PovoleneRiziko), RiskNotNumber},
+        {BelowOneTest(in_, PovoleneRiziko), RiskNotNumber},
         {PositiveTest(in_, KritStav), CriticalNotPositive},
         {PositiveTest(in_, PocetPrvkuVRade), ElementsNotPositive},
         {PositiveTest(in_, PocetRad), RowsNotPositive},
-        {PositiveTest(in_, DobaProvozu), OperationNotPositive},
+        {PositiveTest(in_, DobaProvozu), OperationTimeNotPositive},
     });
 }
 
@@ -166,7 +166,7 @@ void SeriesParallelEngine::layOutPowerForm(long long pairs)
     out_.setVisible(Tab2Intenzity, false);
     out_.setCell(TabIntenzity, 1, 0, QStringLiteral("a"));
     out_.setCell(TabIntenzity, 2, 0, QStringLiteral("b"));
-    out_.setCell(TabIntenzity, 3, 0, SeriesParallelTexts::ElementCountHeader);
+    out_.setCell(TabIntenzity, 3, 0, SeriesParallelTexts::ElementCount);
     // b starts out as the number of states, as typed.
     for (int r = 1; r <= rows; ++r)
         out_.setCell(TabIntenzity, 2, r, in_.fieldText(u));
@@ -185,7 +185,7 @@ void SeriesParallelEngine::layOutStateForm(long long pairs)
     out_.setColumnCount(Tab2Intenzity, U + 1);
     for (int c = 1; c <= U - 1; ++c)
         out_.setCell(Tab2Intenzity, c, 0, TransitionHeader(c));
-    out_.setCell(Tab2Intenzity, U, 0, SeriesParallelTexts::ElementCountHeader);
+    out_.setCell(Tab2Intenzity, U, 0, SeriesParallelTexts::ElementCount);
     writePairLabels(Tab2Intenzity, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "druh řady")));
 }
 

@@ -94,7 +94,7 @@ void TForm4::layOutControls()
         {label("Label3", Texts::RowsLabel), PocetRad},          {label("Label6", Texts::ElementsLabel), PocetPrvkuVRade},
         {label("Label7", Texts::StatesLabel), u},               {label("Label8", Texts::TimeLabel), cas},
         {label("Label9", Texts::CriticalLabel), KritStav},      {label("Label10", Texts::RiskLabel), PovoleneRiziko},
-        {label("Label11", Texts::OperationLabel), DobaProvozu}, {label("Label12", Texts::KindsLabel), PocetDruhuRad},
+        {label("Label11", Texts::OperationTimeLabel), DobaProvozu}, {label("Label12", Texts::KindsLabel), PocetDruhuRad},
     };
     parts.checkBoxes = {MalaSerie, VelkaSerie, VolbaIntenzit};
     parts.tableGroups = {{{Button2}, {tabulkaRady}}, {{Button3, Button4}, {TabIntenzity, Tab2Intenzity}}};

@@ -1,6 +1,7 @@
 #include "toolkit/WidgetSystemIO.h"
 
 #include "engine/Refusal.h"
+#include "engine/SharedNames.h"
 #include "engine/SharedTexts.h"
 #include "toolkit/Forms.h"
 #include "toolkit/LongComputation.h"
@@ -146,7 +147,7 @@ void WidgetSystemIO::showChart()
         auto* field = qobject_cast<QLineEdit*>(controls_.value(name));
         return field ? field->text().trimmed() : QString();
     };
-    Form6->SetSubject(SystemCaption(window_), typed(QStringLiteral("StavKresli")), typed(QStringLiteral("KritStav")));
+    Form6->SetSubject(SystemCaption(window_), typed(SharedNames::StavKresli), typed(SharedNames::KritStav));
     Form6->ShowChart();
     LongComputation::RaiseDialog();
 }

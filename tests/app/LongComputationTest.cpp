@@ -1,7 +1,7 @@
 // A guarded handler that runs for long over a window: the progress dialog, each way the user can
 // cancel it, and the input that reaches the windows while a handler runs and after it.
-#include "engine/SharedTexts.h"
 #include "toolkit/GuardedHandler.h"
+#include "support/WindowMessages.h"
 #include "toolkit/Messages.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/WidgetSystemIO.h"
@@ -103,7 +103,7 @@ TEST(LongComputation, EveryWayOfCancellingEndsTheHandlerAtOnceWithItsMessage)
         started.start();
         RunGuarded([&] {
             for (; reported < 400; ++reported) {
-                io.progress(SharedTexts::SojournStep, reported, 400);
+                io.progress(kSojournStep, reported, 400);
                 QThread::msleep(5);
             }
         });
@@ -111,8 +111,8 @@ TEST(LongComputation, EveryWayOfCancellingEndsTheHandlerAtOnceWithItsMessage)
         EXPECT_LT(cancelled.elapsed(), 200);
         EXPECT_GE(dialogAfter, 500);
         EXPECT_LT(reported, 400);
-        EXPECT_EQ(label, QStringLiteral("Probíhá výpočet…\n") + SharedTexts::SojournStep);
-        EXPECT_EQ(catcher.texts(), QStringList{SharedTexts::Cancelled});
+        EXPECT_EQ(label, kComputing + QLatin1Char('\n') + kSojournStep);
+        EXPECT_EQ(catcher.texts(), QStringList{kCancelled});
         EXPECT_FALSE(catcher.boxes()[0].critical);
         EXPECT_EQ(shownProgressDialog(), nullptr);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -153,7 +153,7 @@ TEST(LongComputation, AShortHandlerShowsNoDialogTakesNoInputAndLeavesTheProgramI
         QTest::keyClick(shown.button, Qt::Key_Space);
         shown.window.windowHandle()->close();
         for (int i = 0; i < 3; ++i)
-            io.progress(SharedTexts::CurveStep, i, 3);
+            io.progress(kCurveStep, i, 3);
         // What the program does itself is no input.
         shown.button->click();
     });
@@ -180,7 +180,7 @@ TEST(LongComputation, AHandlerThatCodeStartsWhileAnotherRunsDoesNotRun)
         QElapsedTimer running;
         running.start();
         while (running.elapsed() < 150) {
-            io.progress(SharedTexts::CurveStep, 0, 1);
+            io.progress(kCurveStep, 0, 1);
             QThread::msleep(5);
         }
         outerEnded = true;
@@ -205,7 +205,7 @@ TEST(LongComputation, GridsFitTheirColumnsOnceALongHandlerHasEnded)
         QElapsedTimer running;
         running.start();
         while (running.elapsed() < 100) {
-            io.progress(SharedTexts::SojournStep, 0, 1);
+            io.progress(kSojournStep, 0, 1);
             QThread::msleep(5);
         }
         during = grid->columnWidth(1);

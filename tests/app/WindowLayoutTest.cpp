@@ -1,10 +1,10 @@
 // The four system windows on screen: they fit the smallest screen we support, and after each
 // worked example every table shows its texts whole and its rows, up to a dozen, without scrolling.
 #include "numbers/NumberRules.h"
+#include "support/WindowMessages.h"
 #include "parallel/TForm3.h"
 #include "parallel_series/TForm5.h"
 #include "series/TForm2.h"
-#include "series/SeriesTexts.h"
 #include "series_parallel/TForm4.h"
 #include "support/QtPrinters.h"
 #include "support/WindowDriver.h"
@@ -251,7 +251,7 @@ TEST_P(RefusedCellOnScreen, TheWindowScrollsToTheCellAndGivesItTheKeyboard)
     window.resize(700, 200);
     Settle();
 
-    EXPECT_EQ(driver.press("Button3"), QStringList{SeriesTexts::CellsNotNumbers});
+    EXPECT_EQ(driver.press("Button3"), QStringList{WindowMessages::Series::CellsNotNumbers});
     Settle();
     auto* grid = window.findChild<StringGrid*>("Tab2");
     const QModelIndex cell = grid->model()->index(badRow, badColumn);

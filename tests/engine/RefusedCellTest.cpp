@@ -1,13 +1,10 @@
 // A check that refuses one cell of a table points the user at that cell once the message has
 // been read: every system's cell checks, one worked example each with one cell spoilt.
 #include "parallel/ParallelEngine.h"
+#include "support/WindowMessages.h"
 #include "parallel_series/ParallelSeriesEngine.h"
 #include "series/SeriesEngine.h"
 #include "series_parallel/SeriesParallelEngine.h"
-#include "series_parallel/SeriesParallelTexts.h"
-#include "series/SeriesTexts.h"
-#include "parallel/ParallelTexts.h"
-#include "parallel_series/ParallelSeriesTexts.h"
 #include "support/PlainSystemIO.h"
 #include "support/QtPrinters.h"
 
@@ -149,41 +146,41 @@ INSTANTIATE_TEST_SUITE_P(
     EveryCellCheck, RefusedCellTest,
     testing::Values(
         RefusedCellCase{"SeriesStateFormNotANumber", SeriesExample, false, SeriesCompute, "Tab2", 2, 2, "x",
-                        SeriesTexts::CellsNotNumbers},
+                        WindowMessages::Series::CellsNotNumbers},
         RefusedCellCase{"SeriesStateFormCountNotANumber", SeriesExample, false, SeriesCompute, "Tab2", 3, 1, "",
-                        SeriesTexts::CellsNotNumbers},
+                        WindowMessages::Series::CellsNotNumbers},
         RefusedCellCase{"SeriesStateFormZero", SeriesExample, false, SeriesCompute, "Tab2", 1, 2, "0",
-                        SeriesTexts::IntensityNotPositive},
+                        WindowMessages::Series::IntensityNotPositive},
         RefusedCellCase{"SeriesPowerFormNotANumber", SeriesExample, true, SeriesCompute, "tabulka", 3, 2, "b",
-                        SeriesTexts::CellsNotNumbers},
+                        WindowMessages::Series::CellsNotNumbers},
         RefusedCellCase{"SeriesPowerFormNegativeA", SeriesExample, true, SeriesCompute, "tabulka", 2, 2, "-1",
-                        SeriesTexts::IntensityNotPositive},
+                        WindowMessages::Series::IntensityNotPositive},
         RefusedCellCase{"ParallelStateFormNotANumber", ParallelExample, false, ParallelCompute, "Tab2", 1, 2, "1.5",
-                        ParallelTexts::CellsNotNumbers},
+                        WindowMessages::Parallel::CellsNotNumbers},
         RefusedCellCase{"ParallelStateFormZero", ParallelExample, false, ParallelCompute, "Tab2", 2, 1, "0",
-                        ParallelTexts::IntensityNotPositive},
+                        WindowMessages::Parallel::IntensityNotPositive},
         RefusedCellCase{"ParallelPowerFormZeroA", ParallelExample, true, ParallelCompute, "tabulka", 2, 1, "0",
-                        ParallelTexts::IntensityNotPositive},
+                        WindowMessages::Parallel::IntensityNotPositive},
         RefusedCellCase{"SeriesParallelRowKindZero", SeriesParallelKinds, false, SeriesParallelIntensities,
-                        "tabulkaRady", 2, 2, "0", SeriesParallelTexts::RowKindsWrong},
+                        "tabulkaRady", 2, 2, "0", WindowMessages::SeriesParallel::RowKindsWrong},
         RefusedCellCase{"SeriesParallelRowKindNotANumber", SeriesParallelKinds, false, SeriesParallelIntensities,
-                        "tabulkaRady", 1, 1, "tři", SeriesParallelTexts::RowKindsWrong},
+                        "tabulkaRady", 1, 1, "tři", WindowMessages::SeriesParallel::RowKindsWrong},
         RefusedCellCase{"SeriesParallelStateFormNotANumber", SeriesParallelExample, false, SeriesParallelCompute,
-                        "Tab2Intenzity", 2, 2, "x", SeriesParallelTexts::CellsNotNumbers},
+                        "Tab2Intenzity", 2, 2, "x", WindowMessages::SeriesParallel::CellsNotNumbers},
         RefusedCellCase{"SeriesParallelStateFormZero", SeriesParallelExample, false, SeriesParallelCompute,
-                        "Tab2Intenzity", 1, 2, "0", SeriesParallelTexts::IntensityNotPositive},
+                        "Tab2Intenzity", 1, 2, "0", WindowMessages::SeriesParallel::IntensityNotPositive},
         RefusedCellCase{"SeriesParallelPowerFormNegativeA", SeriesParallelExample, true, SeriesParallelCompute,
-                        "TabIntenzity", 1, 2, "-0,5", SeriesParallelTexts::IntensityNotPositive},
+                        "TabIntenzity", 1, 2, "-0,5", WindowMessages::SeriesParallel::IntensityNotPositive},
         RefusedCellCase{"ParallelSeriesKindNotANumber", ParallelSeriesKinds, false, ParallelSeriesIntensities,
-                        "tabulkaRady", 1, 1, "x", ParallelSeriesTexts::KindRowNotNumber},
+                        "tabulkaRady", 1, 1, "x", WindowMessages::ParallelSeries::KindRowNotNumber},
         RefusedCellCase{"ParallelSeriesKindZero", ParallelSeriesKinds, false, ParallelSeriesIntensities,
-                        "tabulkaRady", 2, 1, "0", ParallelSeriesTexts::KindRowNotPositive},
+                        "tabulkaRady", 2, 1, "0", WindowMessages::ParallelSeries::KindRowNotPositive},
         RefusedCellCase{"ParallelSeriesStateFormNotANumber", ParallelSeriesExample, false, ParallelSeriesCompute,
-                        "Tab2Intenzity", 2, 2, "", ParallelSeriesTexts::IntensityNotNumber},
+                        "Tab2Intenzity", 2, 2, "", WindowMessages::ParallelSeries::CellsNotNumbers},
         RefusedCellCase{"ParallelSeriesStateFormZero", ParallelSeriesExample, false, ParallelSeriesCompute,
-                        "Tab2Intenzity", 1, 2, "0", ParallelSeriesTexts::IntensityNotPositive},
+                        "Tab2Intenzity", 1, 2, "0", WindowMessages::ParallelSeries::IntensityNotPositive},
         RefusedCellCase{"ParallelSeriesPowerFormZeroA", ParallelSeriesExample, true, ParallelSeriesCompute,
-                        "TabIntenzity", 1, 1, "0", ParallelSeriesTexts::IntensityNotPositive}),
+                        "TabIntenzity", 1, 1, "0", WindowMessages::ParallelSeries::IntensityNotPositive}),
     [](const testing::TestParamInfo<RefusedCellCase>& info) { return std::string(info.param.name); });
 
 // A refusal that is not about one cell points nowhere.

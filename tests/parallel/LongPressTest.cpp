@@ -3,7 +3,6 @@
 // check does and leaves the results written before it.
 #include "ParallelFixture.h"
 
-#include "engine/SharedTexts.h"
 #include "numbers/NumberRules.h"
 #include "numbers/ParallelWork.h"
 #include "parallel/TForm3.h"
@@ -225,7 +224,7 @@ TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsT
                 userClick(form, "Button1");
             }
             // Cancelled while the curves are computed, after everything else has been written.
-            if (dialog->labelText().contains(SharedTexts::CurveStep)) {
+            if (dialog->labelText().contains(kCurveStep)) {
                 seen.label = dialog->labelText();
                 cancelled.start();
                 QTest::mouseClick(cancelButton(dialog), Qt::LeftButton);
@@ -250,7 +249,7 @@ TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsT
         EXPECT_EQ(seen.title, "velmora");
         EXPECT_TRUE(seen.modal);
         EXPECT_EQ(seen.cancelText, "Zrušit");
-        EXPECT_EQ(seen.label, QStringLiteral("Probíhá výpočet…\n") + SharedTexts::CurveStep);
+        EXPECT_EQ(seen.label, kComputing + QLatin1Char('\n') + kCurveStep);
         // The windows went on repainting and the timers firing: once before the dialog (the early
         // input) and once with it (the late input).
         EXPECT_GT(paints.paints, 0);

@@ -2,7 +2,7 @@
 // example: 3 elements, kind 1 with 2 elements and lambda = (0,1; 0,2), kind 2 with 1 element and
 // lambda = (0,05; 0,3), 3 states, t = 2, operation time 10, range 5.
 #include "parallel/ParallelEngine.h"
-#include "parallel/ParallelTexts.h"
+#include "support/WindowMessages.h"
 #include "support/PlainSystemIO.h"
 #include "support/QtPrinters.h"
 
@@ -128,15 +128,15 @@ TEST_F(ParallelEngineTest, FailurePointsOfPocitej)
          "Rozsah časové osy je příliš velký! Graf může mít nejvýše 1000000 bodů."},
         {"plot state = states", {{"StavKresli", "3"}}, EngineOutcome::Refused,
          "Stav pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo menší jak počet stavů!"},
-        {"counts differ", {{"PocetPrvku", "4"}}, EngineOutcome::Refused, ParallelTexts::CountsDisagree},
-        {"time negative", {{"cas", "-1"}, {"DobaProvozu", "-1"}}, EngineOutcome::Refused, ParallelTexts::TimeNegative},
+        {"counts differ", {{"PocetPrvku", "4"}}, EngineOutcome::Refused, WindowMessages::Parallel::CountsDisagree},
+        {"time negative", {{"cas", "-1"}, {"DobaProvozu", "-1"}}, EngineOutcome::Refused, WindowMessages::Parallel::TimeNegative},
         {"operation time negative", {{"DobaProvozu", "-1"}}, EngineOutcome::Refused,
-         ParallelTexts::OperationTimeNegative},
+         WindowMessages::Parallel::OperationTimeNegative},
         {"critical state unreachable", {{"KritStav", "3"}}, EngineOutcome::Finished,
          "Kritický stav musí být stavem, kterého může systém dosáhnout (jeho ohodnocení musí být menší než počet "
          "stavů)!"},
         {"risk never reached", {{"PovoleneRiziko", "1,5"}}, EngineOutcome::Finished,
-         ParallelTexts::CriticalTimeNotFound},
+         kNotFound},
         {"no elements", {{"PocetPrvku", "0"}}, EngineOutcome::Failed, ""},
         {"operation time not whole", {{"DobaProvozu", "10,5"}}, EngineOutcome::Failed, ""},
         {"plot state not whole", {{"StavKresli", "1,5"}}, EngineOutcome::Failed, ""},
@@ -207,13 +207,13 @@ TEST_F(ParallelEngineTest, RiskStepLimitsOfTheCriticalStateAndThePermittedRisk)
         const char* risk;
         const char* criticalTime;
     } cases[] = {
-        {"-1", "0,01", ParallelTexts::CriticalNotPositive, "", ""},
+        {"-1", "0,01", WindowMessages::Parallel::CriticalNotPositive, "", ""},
         {"3", "0,01", "Kritický stav musí být stavem, kterého může systém dosáhnout (jeho ohodnocení musí být "
                       "menší než počet stavů)!", "", ""},
         {"1", "0,5", "", "0,0031", "21"},
-        {"1", "1,5", ParallelTexts::CriticalTimeNotFound, "0,0031", ""},
+        {"1", "1,5", kNotFound, "0,0031", ""},
         // In state 0 the risk is 0 at every time: never above 0, reached at once when 0 is permitted.
-        {"0", "0,01", ParallelTexts::CriticalTimeNotFound, "0", ""},
+        {"0", "0,01", kNotFound, "0", ""},
         {"0", "0", "", "0", "0,1"},
     };
     for (const auto& c : cases) {
@@ -238,14 +238,14 @@ TEST_F(ParallelEngineTest, LayoutChecksTheFieldsInTheirOrder)
         const char* text;
         QString message;
     } cases[] = {
-        {"cas", "x", ParallelTexts::TimeNotPositive},
-        {"DobaProvozu", "0", ParallelTexts::OperationTimeNotPositive},
-        {"PocetPrvku", "-1", ParallelTexts::ElementsNotPositive},
-        {"PocetDruhu", "", ParallelTexts::KindsNotPositive},
-        {"KritStav", "0", ParallelTexts::CriticalNotPositive},
-        {"u", "x", ParallelTexts::StatesNotPositive},
-        {"PovoleneRiziko", "x", ParallelTexts::RiskNotNumber},
-        {"PovoleneRiziko", "0", ParallelTexts::RiskNotPositive},
+        {"cas", "x", WindowMessages::Parallel::TimeNotPositive},
+        {"DobaProvozu", "0", WindowMessages::Parallel::OperationTimeNotPositive},
+        {"PocetPrvku", "-1", WindowMessages::Parallel::ElementsNotPositive},
+        {"PocetDruhu", "", WindowMessages::Parallel::KindsNotPositive},
+        {"KritStav", "0", WindowMessages::Parallel::CriticalNotPositive},
+        {"u", "x", WindowMessages::Parallel::StatesNotPositive},
+        {"PovoleneRiziko", "x", WindowMessages::Parallel::RiskNotNumber},
+        {"PovoleneRiziko", "0", WindowMessages::Parallel::RiskNotPositive},
     };
     for (const auto& c : cases) {
         io = PlainSystemIO();

@@ -1,9 +1,8 @@
 // The parallel-series engine without a window: the layouts, "Počítej" and the steps over plain
 // data.
-#include "engine/SharedTexts.h"
 #include "numbers/NumberRules.h"
+#include "support/WindowMessages.h"
 #include "parallel_series/ParallelSeriesEngine.h"
-#include "parallel_series/ParallelSeriesTexts.h"
 #include "support/PlainSystemIO.h"
 #include "support/QtPrinters.h"
 
@@ -129,16 +128,16 @@ TEST_F(ParallelSeriesEngineTest, FailurePointsOfPocitej)
         EngineOutcome::Kind kind;
         QString message;
     } cases[] = {
-        {"CasKresli", "x", EngineOutcome::Refused, SharedTexts::RangeNotNumber},
-        {"CasKresli", "10000,01", EngineOutcome::Refused, SharedTexts::PlotTooLarge},
-        {"StavKresli", "2", EngineOutcome::Refused, SharedTexts::PlotStateOutside},
-        {"PocetDruhuPodsystemu", "0", EngineOutcome::Refused, ParallelSeriesTexts::KindsNotPositive},
+        {"CasKresli", "x", EngineOutcome::Refused, WindowMessages::ParallelSeries::RangeNotNumber},
+        {"CasKresli", "10000,01", EngineOutcome::Refused, kPlotTooLarge},
+        {"StavKresli", "2", EngineOutcome::Refused, kPlotStateOutside},
+        {"PocetDruhuPodsystemu", "0", EngineOutcome::Refused, WindowMessages::ParallelSeries::KindsNotPositive},
         // The cells past the laid-out table are read too.
-        {"u", "102", EngineOutcome::Refused, ParallelSeriesTexts::IntensityNotNumber},
-        {"KritStav", "2", EngineOutcome::Finished, SharedTexts::CriticalUnreachable},
-        {"KritStav", "0", EngineOutcome::Finished, SharedTexts::CriticalNotPositive},
-        {"PocetPodsystemu", "4", EngineOutcome::Finished, ParallelSeriesTexts::SubsystemSumDiffers},
-        {"PocetPrvkuVPodsystemu", "4", EngineOutcome::Finished, ParallelSeriesTexts::ElementSumDiffers},
+        {"u", "102", EngineOutcome::Refused, WindowMessages::ParallelSeries::CellsNotNumbers},
+        {"KritStav", "2", EngineOutcome::Finished, kUnreachable},
+        {"KritStav", "0", EngineOutcome::Finished, kCriticalNotPositive},
+        {"PocetPodsystemu", "4", EngineOutcome::Finished, WindowMessages::ParallelSeries::SubsystemSumDiffers},
+        {"PocetPrvkuVPodsystemu", "4", EngineOutcome::Finished, WindowMessages::ParallelSeries::ElementSumDiffers},
         {"StavKresli", "1,5", EngineOutcome::Failed, ""},
     };
     for (const auto& c : cases) {
@@ -164,14 +163,14 @@ TEST_F(ParallelSeriesEngineTest, PocitejChecksTheLimitCaseFirstAndTheLayoutAfter
     io.tick("VelkaSerie");
     io.type("CasKresli", "x");
     EXPECT_EQ(compute().kind, EngineOutcome::Refused);
-    EXPECT_EQ(io.messages(), QStringList{ParallelSeriesTexts::NoLimitCase});
+    EXPECT_EQ(io.messages(), QStringList{WindowMessages::ParallelSeries::NoLimitCase});
 
     io.forgetMessages();
     io.tick("VelkaSerie", false);
     io.type("CasKresli", "1");
     state.IntensitiesReady = false;
     EXPECT_EQ(compute().kind, EngineOutcome::Refused);
-    EXPECT_EQ(io.messages(), QStringList{ParallelSeriesTexts::IntensitiesNotReady});
+    EXPECT_EQ(io.messages(), QStringList{WindowMessages::ParallelSeries::NotLaidOut});
     EXPECT_FALSE(io.visible("Rn"));
 }
 
@@ -184,9 +183,9 @@ TEST_F(ParallelSeriesEngineTest, IntensityLayoutSetsTheFlagEvenWhenItFails)
         QString message;
     } cases[] = {
         {{{"", ""}}, EngineOutcome::Failed, ""},
-        {{{"x", "1"}}, EngineOutcome::Refused, ParallelSeriesTexts::KindRowNotNumber},
-        {{{"0", "1"}}, EngineOutcome::Refused, ParallelSeriesTexts::KindRowNotPositive},
-        {{{"1", "1001"}}, EngineOutcome::Refused, SharedTexts::TableTooLarge},
+        {{{"x", "1"}}, EngineOutcome::Refused, WindowMessages::ParallelSeries::KindRowNotNumber},
+        {{{"0", "1"}}, EngineOutcome::Refused, WindowMessages::ParallelSeries::KindRowNotPositive},
+        {{{"1", "1001"}}, EngineOutcome::Refused, kTableTooLarge},
         {{{"1", "2"}}, EngineOutcome::Finished, ""},
     };
     for (const auto& c : cases) {

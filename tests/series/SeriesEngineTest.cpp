@@ -1,6 +1,6 @@
 // The series engine without a window: the buttons and steps over plain data.
 #include "series/SeriesEngine.h"
-#include "series/SeriesTexts.h"
+#include "support/WindowMessages.h"
 #include "support/PlainSystemIO.h"
 #include "support/QtPrinters.h"
 
@@ -80,8 +80,8 @@ TEST_F(SeriesEngineTest, FailurePointsOfPocitej)
         {"CasKresli", "x", EngineOutcome::Refused, "Rozsah časové osy musí být kladné reálné číslo! Desetinné číslo musí být zadáno s čárkou!"},
         {"CasKresli", "100001", EngineOutcome::Refused, "Rozsah časové osy je příliš velký! Graf může mít nejvýše 1000000 bodů."},
         {"StavKresli", "3", EngineOutcome::Refused, "Stav pro vykreslení vyplněn nesprávně, musí být zadáno kladné číslo menší jak počet stavů!"},
-        {"PocetPrvku", "11", EngineOutcome::Refused, SeriesTexts::CountsDisagree},
-        {"cas", "-1", EngineOutcome::Refused, SeriesTexts::TimeNegative},
+        {"PocetPrvku", "11", EngineOutcome::Refused, WindowMessages::Series::CountsDisagree},
+        {"cas", "-1", EngineOutcome::Refused, WindowMessages::Series::TimeNegative},
         {"KritStav", "3", EngineOutcome::Finished, "Kritický stav musí být stavem, kterého může systém dosáhnout (jeho ohodnocení musí být menší než počet stavů)!"},
         {"PovoleneRiziko", "1", EngineOutcome::Failed, ""},
         {"StavKresli", "1,5", EngineOutcome::Failed, ""},
@@ -109,7 +109,7 @@ TEST_F(SeriesEngineTest, PocitejBeforeTheLayoutIsRefused)
     layOutExample();
     state.IntensitiesReady = false;
     EXPECT_EQ(compute().kind, EngineOutcome::Refused);
-    EXPECT_EQ(io.messages(), QStringList{SeriesTexts::NotLaidOut});
+    EXPECT_EQ(io.messages(), QStringList{WindowMessages::Series::NotLaidOut});
     EXPECT_FALSE(io.visible("Rn"));
 }
 

@@ -1,8 +1,7 @@
 // The series-parallel engine without a window: the buttons and steps over plain data.
-#include "engine/SharedTexts.h"
 #include "numbers/NumberRules.h"
+#include "support/WindowMessages.h"
 #include "series_parallel/SeriesParallelEngine.h"
-#include "series_parallel/SeriesParallelTexts.h"
 #include "support/PlainSystemIO.h"
 #include "support/QtPrinters.h"
 
@@ -12,7 +11,7 @@
 
 namespace {
 
-namespace Texts = SeriesParallelTexts;
+namespace Texts = WindowMessages::SeriesParallel;
 
 // The cells 0 … columns − 1 of one row, whatever size the grid was given.
 QStringList cells(const PlainSystemIO& io, const QString& grid, int row, int columns)
@@ -141,9 +140,9 @@ TEST_F(SeriesParallelEngineTest, FailurePointsOfPocitej)
         {[](PlainSystemIO& io) { io.tick("MalaSerie"); }, EngineOutcome::Refused, Texts::NoSystemType},
         {[](PlainSystemIO& io) { io.typeCell("tabulkaRady", 2, 1, "1,5"); }, EngineOutcome::Failed,
          "'1,5' is not a valid integer value"},
-        {[](PlainSystemIO& io) { io.type("CasKresli", "x"); }, EngineOutcome::Refused, SharedTexts::RangeNotNumber},
-        {[](PlainSystemIO& io) { io.type("CasKresli", "20000"); }, EngineOutcome::Refused, SharedTexts::PlotTooLarge},
-        {[](PlainSystemIO& io) { io.type("StavKresli", "3"); }, EngineOutcome::Refused, SharedTexts::PlotStateOutside},
+        {[](PlainSystemIO& io) { io.type("CasKresli", "x"); }, EngineOutcome::Refused, WindowMessages::SeriesParallel::RangeNotNumber},
+        {[](PlainSystemIO& io) { io.type("CasKresli", "20000"); }, EngineOutcome::Refused, kPlotTooLarge},
+        {[](PlainSystemIO& io) { io.type("StavKresli", "3"); }, EngineOutcome::Refused, kPlotStateOutside},
         {[](PlainSystemIO& io) { io.typeCell("Tab2Intenzity", 3, 1, "2.0"); }, EngineOutcome::Refused,
          Texts::CellsNotNumbers},
         {[](PlainSystemIO& io) { io.type("PocetRad", "4"); }, EngineOutcome::Refused, Texts::RowsDisagree},
@@ -152,9 +151,9 @@ TEST_F(SeriesParallelEngineTest, FailurePointsOfPocitej)
         // Warnings: the chain goes on to its end.
         {[](PlainSystemIO& io) { io.typeCell("Tab2Intenzity", 3, 1, "3"); }, EngineOutcome::Finished,
          Texts::ElementsDisagree},
-        {[](PlainSystemIO& io) { io.type("KritStav", "3"); }, EngineOutcome::Finished, SharedTexts::CriticalUnreachable},
+        {[](PlainSystemIO& io) { io.type("KritStav", "3"); }, EngineOutcome::Finished, kUnreachable},
         {[](PlainSystemIO& io) { io.type("KritStav", "0"); }, EngineOutcome::Finished,
-         SharedTexts::CriticalNotPositive},
+         kCriticalNotPositive},
         // The plotted state is read as a whole number where the first curve is drawn.
         {[](PlainSystemIO& io) { io.type("StavKresli", "1,5"); }, EngineOutcome::Failed,
          "'1,5' is not a valid integer value"},
@@ -275,7 +274,7 @@ TEST_F(SeriesParallelEngineTest, IntensityTablesPastTheLargestAreRefused)
         io.forgetMessages();
         io.tick("VolbaIntenzit", powerForm);
         EXPECT_EQ(press(&SeriesParallelEngine::LayOutIntensities).kind, EngineOutcome::Refused) << powerForm;
-        EXPECT_EQ(io.messages(), QStringList{SharedTexts::TableTooLarge}) << powerForm;
+        EXPECT_EQ(io.messages(), QStringList{kTableTooLarge}) << powerForm;
     }
 }
 
