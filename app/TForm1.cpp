@@ -1,7 +1,6 @@
 #include "app/TForm1.h"
 
 #include "toolkit/FormBuilder.h"
-#include "toolkit/Forms.h"
 #include "toolkit/LanguageMenu.h"
 #include "toolkit/SystemChanges.h"
 #include "app/StructureDiagram.h"
@@ -22,6 +21,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+TForm1* Form1 = nullptr;
 
 namespace {
 

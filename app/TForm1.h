@@ -32,3 +32,6 @@ protected:
     // Closing the main window ends the program, whatever else is open.
     void closeEvent(QCloseEvent* event) override;
 };
+
+// The one main window, created at start-up and kept until the program ends.
+extern TForm1* Form1;

@@ -1,4 +1,3 @@
-#include "toolkit/Forms.h"
 #include "app/TForm1.h"
 #include "app/startup.h"
 #include "batch/BatchRun.h"

@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include "toolkit/Forms.h"
 #include "app/HelpWindow.h"
 #include "app/TForm1.h"
 #include "engine/Language.h"

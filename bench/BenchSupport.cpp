@@ -4,7 +4,6 @@
 #include "numbers/EvaluationCount.h"
 #include "numbers/ParallelWork.h"
 #include "toolkit/TForm6.h"
-#include "toolkit/Forms.h"
 
 #include <QApplication>
 

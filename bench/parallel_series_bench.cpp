@@ -6,7 +6,6 @@
 // evaluations) performs, counted: the one-thread press shows the plain count, the press on every
 // core what remains after the shortcuts.
 #include "bench/BenchSupport.h"
-#include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"

@@ -3,7 +3,6 @@
 // redrawn at once, as a user dragging the window's edge or a band sees it. Beside each timing the
 // resident memory of the process with the window shown and its peak so far.
 #include "bench/BenchSupport.h"
-#include "toolkit/Forms.h"
 #include "toolkit/GuardedHandler.h"
 #include "toolkit/TForm6.h"
 

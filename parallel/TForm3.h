@@ -92,3 +92,6 @@ private:
 
     ParallelState state_;
 };
+
+// The one parallel window, created at start-up and kept until the program ends.
+extern TForm3* Form3;

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+TForm5* Form5 = nullptr;
+
 TForm5::TForm5(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form5"));

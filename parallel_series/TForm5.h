@@ -100,3 +100,6 @@ private:
 
     ParallelSeriesState state_;
 };
+
+// The one parallel-series window, created at start-up and kept until the program ends.
+extern TForm5* Form5;

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+TForm2* Form2 = nullptr;
+
 TForm2::TForm2(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form2"));

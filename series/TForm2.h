@@ -98,3 +98,6 @@ private:
 
     SeriesState state_;
 };
+
+// The one series window, created at start-up and kept until the program ends.
+extern TForm2* Form2;

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+TForm4* Form4 = nullptr;
+
 namespace Names = SeriesParallelNames;
 namespace Texts = SeriesParallelTexts;
 

@@ -100,3 +100,6 @@ private:
 
     SeriesParallelState state_;
 };
+
+// The one series-parallel window, created at start-up and kept until the program ends.
+extern TForm4* Form4;

@@ -1,6 +1,5 @@
 #include "toolkit/GuardedHandler.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/LongComputation.h"
 #include "toolkit/Messages.h"
 #include "toolkit/TForm6.h"

@@ -1,6 +1,5 @@
 #include "toolkit/ModelNotesView.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemChanges.h"
 #include "toolkit/TForm6.h"

@@ -8,7 +8,6 @@
 #include "engine/SavedSystem.h"
 #include "toolkit/LanguageMenu.h"
 #include "numbers/NumberRules.h"
-#include "toolkit/Forms.h"
 #include "toolkit/HelpPages.h"
 #include "toolkit/Messages.h"
 #include "toolkit/ModelNotesView.h"
@@ -17,6 +16,7 @@
 #include "toolkit/SystemChanges.h"
 #include "toolkit/SystemReport.h"
 #include "toolkit/SystemWindowHabits.h"
+#include "toolkit/TForm6.h"
 #include "toolkit/WidgetSystemIO.h"
 
 #include <QAction>

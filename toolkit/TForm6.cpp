@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 
+TForm6* Form6 = nullptr;
+
 namespace {
 
 // Where an axis may reach around its curve: the tick interval it never goes below, and the

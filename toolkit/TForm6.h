@@ -68,3 +68,6 @@ private:
     std::array<QString, 3> subject_;
     std::array<Curve, 3> curves_;
 };
+
+// The one chart window, created at start-up and kept until the program ends.
+extern TForm6* Form6;

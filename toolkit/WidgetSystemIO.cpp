@@ -3,7 +3,6 @@
 #include "engine/Refusal.h"
 #include "engine/SharedNames.h"
 #include "engine/SharedTexts.h"
-#include "toolkit/Forms.h"
 #include "toolkit/LongComputation.h"
 #include "toolkit/Messages.h"
 #include "toolkit/StringGrid.h"

@@ -1,7 +1,6 @@
 // A curve of many points is drawn through the points that show per pixel column, while its
 // series keeps every point: what is kept, what is drawn, and that the picture stays the same.
 #include "toolkit/DrawnCurve.h"
-#include "toolkit/Forms.h"
 #include "toolkit/GuardedHandler.h"
 #include "toolkit/TForm6.h"
 #include "toolkit/TForm6Explore.h"

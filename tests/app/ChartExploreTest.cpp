@@ -1,6 +1,5 @@
 // Exploring and keeping the charts: the nearest point under the mouse, zooming the time axis and
 // back, copying and saving a chart, and the line naming what a chart plots.
-#include "toolkit/Forms.h"
 #include "toolkit/GuardedHandler.h"
 #include "toolkit/TForm6.h"
 #include "toolkit/TForm6Explore.h"

@@ -1,4 +1,3 @@
-#include "toolkit/Forms.h"
 #include "toolkit/GuardedHandler.h"
 #include "toolkit/TForm6.h"
 #include "numbers/Errors.h"

@@ -2,11 +2,15 @@
 // Ctrl+Enter for "Počítej", a file dropped onto it, the remembered places, the help window, and
 // the chart's tooltip and ticks at every scale.
 #include "app/HelpWindow.h"
+#include "app/TForm1.h"
 #include "app/startup.h"
 #include "numbers/NumberRules.h"
+#include "parallel/TForm3.h"
+#include "parallel_series/TForm5.h"
+#include "series/TForm2.h"
+#include "series_parallel/TForm4.h"
 #include "toolkit/AxisTicks.h"
 #include "toolkit/EditHistory.h"
-#include "toolkit/Forms.h"
 #include "toolkit/HelpPages.h"
 #include "toolkit/LongToolTip.h"
 #include "toolkit/RememberedPlaces.h"

@@ -1,4 +1,3 @@
-#include "toolkit/Forms.h"
 #include "app/TForm1.h"
 #include "toolkit/TForm6.h"
 #include "app/startup.h"

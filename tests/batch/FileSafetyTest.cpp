@@ -7,7 +7,6 @@
 #include "engine/SavedSystem.h"
 #include "series/SeriesDescription.h"
 #include "series/TForm2.h"
-#include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/SystemFileMenu.h"
 #include "toolkit/TForm6.h"

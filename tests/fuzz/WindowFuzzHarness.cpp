@@ -3,7 +3,6 @@
 #include "EdgeTexts.h"
 
 #include "numbers/Errors.h"
-#include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"

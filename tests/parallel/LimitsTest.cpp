@@ -2,7 +2,6 @@
 // their way: the largest 32-bit numbers, reals past the doubles, vanishing intensities, huge
 // times, permitted risks of 1 and more, the longest plot and the longest critical-time search.
 // Every press ends with a message of the window, the error box of a number rule, or results.
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "parallel/TForm3.h"
 #include "support/LimitCases.h"

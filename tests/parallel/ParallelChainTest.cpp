@@ -2,8 +2,8 @@
 // across every result grid and curve, the limit function's choice of the dominant kind, the
 // a^(u-b) table, and the shared integration against the literal per-state loop.
 #include "ParallelFixture.h"
+#include "support/ExactValues.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel/TForm3.h"
@@ -44,7 +44,7 @@ TEST_F(ParallelWindowTest, WorkedExampleFillsEveryResultGrid)
     for (const char* control : {"Rn", "Label4", "LimRn", "Label5", "MTab", "Label15", "MSTab", "Label17", "FunkceRizika",
                                 "Label19", "Label18", "KritCas"})
         EXPECT_TRUE(window.visible(control)) << control;
-    EXPECT_DOUBLE_EQ(form->State().DominantFraction, 1.0 / 3);
+    EXPECT_EQ(form->State().DominantFraction, Stored(1.0L / 3));
     EXPECT_EQ(form->State().DominantKind, 2);
     // A complete chain needs the layout button again.
     EXPECT_FALSE(form->State().IntensitiesReady);

@@ -2,6 +2,7 @@
 // example: 3 elements, kind 1 with 2 elements and lambda = (0,1; 0,2), kind 2 with 1 element and
 // lambda = (0,05; 0,3), 3 states, t = 2, operation time 10, range 5.
 #include "parallel/ParallelEngine.h"
+#include "support/ExactValues.h"
 #include "support/WindowMessages.h"
 #include "support/PlainSystemIO.h"
 #include "support/QtPrinters.h"
@@ -103,11 +104,11 @@ TEST_F(ParallelEngineTest, WorkedExampleFillsEveryResultAndCurve)
     EXPECT_EQ(ys(io.points(2)), (QList<double>{0.28, 0.12, 0.04, 0.02, 0.01}));
     EXPECT_EQ(ys(io.points(3)), (QList<double>{0, 0.01, 0.05, 0.12, 0.21}));
     EXPECT_EQ(state.DominantKind, 2);
-    EXPECT_DOUBLE_EQ(state.DominantFraction, 1.0 / 3);
-    EXPECT_DOUBLE_EQ(state.KindFractions[1], 2.0 / 3);
+    EXPECT_EQ(state.DominantFraction, Stored(1.0L / 3));
+    EXPECT_EQ(state.KindFractions[1], Stored(2.0L / 3));
     EXPECT_EQ(state.KindCountSum, 3);
     // The chain ends with the reliability at t, after the integration's nodes.
-    EXPECT_DOUBLE_EQ(state.StateReliability[2], 0.951);
+    EXPECT_EQ(state.StateReliability[2], FourDecimals(9510));
     EXPECT_FALSE(state.IntensitiesReady);
 }
 

@@ -3,6 +3,7 @@
 #include "numbers/Errors.h"
 #include "numbers/NumberRules.h"
 #include "parallel/ParallelFormulas.h"
+#include "support/ExactValues.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,13 @@ TEST(ParallelFormulas, WorkedExampleLimitFunction)
 {
     EXPECT_EQ(DominantKind(kIntensities, 2), 2);
     const double q = DominantFraction(kIntensities, kFractions, 2, 2);
-    EXPECT_DOUBLE_EQ(q, 1.0 / 3);
+    EXPECT_EQ(q, Stored(1.0L / 3));
     EXPECT_EQ(LimitFormula(q), "1-exp(-0,333333333333333exp(-t))");
-    EXPECT_DOUBLE_EQ(LimitReliability(q, 2), 0.0441);
+    EXPECT_EQ(LimitReliability(q, 2), FourDecimals(441));
     // State 1: a_n = 1/0,05 = 20, b_n = ln 3/0,05; state 2 from the same kind with 0,3.
-    EXPECT_DOUBLE_EQ(LimitScale(0.05), 20);
-    EXPECT_DOUBLE_EQ(NormalisedTime(2, LimitShift(3, 0.05), LimitScale(0.05)), -0.9986);
-    EXPECT_DOUBLE_EQ(NormalisedTime(2, LimitShift(3, 0.3), LimitScale(0.3)), -0.4986);
+    EXPECT_EQ(LimitScale(0.05), Stored(1.0L / 0.05));
+    EXPECT_EQ(NormalisedTime(2, LimitShift(3, 0.05), LimitScale(0.05)), FourDecimals(-9986));
+    EXPECT_EQ(NormalisedTime(2, LimitShift(3, 0.3), LimitScale(0.3)), FourDecimals(-4986));
     EXPECT_EQ(LimitCurveValue(q, 0), 0.28);
 }
 
@@ -58,7 +59,7 @@ TEST(ParallelFormulas, PowerIntensitiesAndFractions)
     EXPECT_EQ(PowerIntensity(2, 3, 1), 0.25);
     EXPECT_EQ(PowerIntensity(2, 3, 2), 0.5);
     EXPECT_EQ(PowerIntensity(4, 3, 2), 0.25);
-    EXPECT_DOUBLE_EQ(Fraction(2, 3), 2.0 / 3);
+    EXPECT_EQ(Fraction(2, 3), Stored(2.0L / 3));
     EXPECT_THROW(Fraction(1, 0), EMathError);
 }
 

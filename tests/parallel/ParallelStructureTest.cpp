@@ -1,6 +1,7 @@
 // The numbers of the parallel structure against the literal loops they replace: the product of
 // the kinds, and the critical-time search against the step-by-step loop over 0.1, 0.2, ...
 #include "numbers/NumberRules.h"
+#include "support/ExactValues.h"
 #include "numbers/ParallelWork.h"
 #include "parallel/ParallelStructure.h"
 
@@ -198,7 +199,7 @@ TEST(ParallelStructure, CriticalTimeKeepsTheAccumulatedRoundingOfTheGrid)
     const std::optional<double> found = structure.CriticalTime(1, p);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(*found, *system.literalCriticalTime(1, p, 100000));
-    EXPECT_NEAR(*found, 123.5, 1e-9);
+    EXPECT_EQ(*found, SteppedTime(1235, 0.1L));
     EXPECT_NE(*found, 123.5);
 }
 

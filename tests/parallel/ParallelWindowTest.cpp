@@ -2,7 +2,6 @@
 // both buttons, and the paths on which a computation fails or is refused.
 #include "ParallelFixture.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "parallel/TForm3.h"
 #include "support/WindowMessages.h"

@@ -4,10 +4,10 @@
 // ends with a message of the window, the error box of a number rule, or results.
 #include "ParallelSeriesFixture.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel_series/TForm5.h"
+#include "support/ExactValues.h"
 #include "support/LimitCases.h"
 
 #include <QPair>
@@ -276,7 +276,7 @@ TEST_F(ParallelSeriesLimits, ThePlotMayHoldAMillionPointsOfItsFinestCurve)
     for (const char* series : {"Series1", "Series2"}) {
         const QList<QPointF> points = WindowDriver::points(series);
         ASSERT_EQ(points.size(), 1000000) << series;
-        EXPECT_DOUBLE_EQ(points.last().x(), 9999.99) << series;
+        EXPECT_EQ(points.last().x(), SteppedRoundedTime(999999, 0.01L)) << series;
     }
     EXPECT_EQ(WindowDriver::points("Series3").size(), 100000);
 }

@@ -1,6 +1,7 @@
 // The parallel-series engine without a window: the layouts, "Počítej" and the steps over plain
 // data.
 #include "numbers/NumberRules.h"
+#include "support/ExactValues.h"
 #include "support/WindowMessages.h"
 #include "parallel_series/ParallelSeriesEngine.h"
 #include "support/PlainSystemIO.h"
@@ -114,9 +115,9 @@ TEST_F(ParallelSeriesEngineTest, ExampleFillsEveryResultAndTheThreeCurves)
     EXPECT_EQ(io.points(1).size(), 100);
     EXPECT_EQ(io.points(2).size(), 100);
     EXPECT_EQ(io.points(3).size(), 10);
-    EXPECT_DOUBLE_EQ(state.SubsystemFractions[1], 1.0);
-    EXPECT_DOUBLE_EQ(state.ElementFractions[1][1], 2.0 / 3);
-    EXPECT_DOUBLE_EQ(state.Intensities[2][1], 0.25);
+    EXPECT_EQ(state.SubsystemFractions[1], 1.0);
+    EXPECT_EQ(state.ElementFractions[1][1], Stored(2.0L / 3));
+    EXPECT_EQ(state.Intensities[2][1], 0.25);
 }
 
 // Each row breaks one input of a laid-out example; the press ends with that message or error.
@@ -217,10 +218,10 @@ TEST_F(ParallelSeriesEngineTest, PowerFormPrefillsBAndComputesPowersOfA)
     io.tick("MalaSerie");
     ASSERT_EQ(compute().kind, EngineOutcome::Finished);
     // 2^(1-3), 2^(2-3); 4^(1-2), 4^(2-2).
-    EXPECT_DOUBLE_EQ(state.Intensities[1][1], 0.25);
-    EXPECT_DOUBLE_EQ(state.Intensities[1][2], 0.5);
-    EXPECT_DOUBLE_EQ(state.Intensities[2][1], 0.25);
-    EXPECT_DOUBLE_EQ(state.Intensities[2][2], 1.0);
+    EXPECT_EQ(state.Intensities[1][1], 0.25);
+    EXPECT_EQ(state.Intensities[1][2], 0.5);
+    EXPECT_EQ(state.Intensities[2][1], 0.25);
+    EXPECT_EQ(state.Intensities[2][2], 1.0);
     EXPECT_EQ(io.cellText("Rn", 1, 3), "[1-(1-exp(-0,5*t))^2(1-exp(-1*t))^1]^3");
 }
 

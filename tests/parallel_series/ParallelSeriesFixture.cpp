@@ -1,6 +1,5 @@
 #include "ParallelSeriesFixture.h"
 
-#include "toolkit/Forms.h"
 #include "numbers/NumberRules.h"
 #include "parallel_series/TForm5.h"
 

@@ -1,8 +1,8 @@
 // The reliability function: its formula text and value per state in Rn, the intensities of the
 // two table forms, and the reliability curve.
 #include "ParallelSeriesFixture.h"
+#include "support/ExactValues.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "parallel_series/TForm5.h"
@@ -101,11 +101,11 @@ TEST_F(ParallelSeriesWindow, CurvesHoldThePointsBelowTheRange)
         const QList<Kind> system = {{3, {{0.5, 2}, {0.25, 1}}}};
         for (int i = 0; i < reliability.size(); i += 7) {
             const double x = reliability[i].x();
-            EXPECT_NEAR(x, i / 100.0, 1e-12);
+            EXPECT_EQ(x, SteppedRoundedTime(i, 0.01L));
             EXPECT_EQ(FloatToStr(reliability[i].y()), Shown(Reliability(system, x))) << x;
         }
         for (int i = 0; i < risk.size(); ++i) {
-            EXPECT_NEAR(risk[i].x(), i / 10.0, 1e-12);
+            EXPECT_EQ(risk[i].x(), SteppedRoundedTime(i, 0.1L));
             EXPECT_EQ(FloatToStr(risk[i].y()), Shown(1 - Reliability(system, risk[i].x()), 2)) << risk[i].x();
         }
         EXPECT_EQ(reliability.front().y(), 1.0);

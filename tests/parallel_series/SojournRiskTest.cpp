@@ -1,7 +1,6 @@
 // The sojourn times of the elements and of the system, the risk function and the critical time.
 #include "ParallelSeriesFixture.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"

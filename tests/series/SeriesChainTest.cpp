@@ -5,13 +5,9 @@ namespace {
 
 using SeriesChain = SeriesWindow;
 
-QList<QPointF> pointsAt(const QList<double>& ys)
-{
-    QList<QPointF> points;
-    for (int i = 0; i < ys.size(); ++i)
-        points << QPointF(i / 10.0, ys[i]);
-    return points;
-}
+// The reliability and limit curves show 2 decimals, the risk curve 4.
+constexpr int kCurveDecimals = 2;
+constexpr int kRiskDecimals = 4;
 
 TEST_F(SeriesChain, WorkedExampleFillsEveryResultCell)
 {
@@ -55,10 +51,10 @@ TEST_F(SeriesChain, WorkedExamplePlotsTheThreeCurvesOfStateOne)
     layOutExample();
     EXPECT_EQ(driver->press("Button3"), QStringList());
     const QList<double> reliability{1, 0.92, 0.85, 0.79, 0.73, 0.67, 0.62, 0.57, 0.53, 0.49};
-    ExpectPoints(WindowDriver::points("Series1"), pointsAt(reliability));
-    ExpectPoints(WindowDriver::points("Series2"), pointsAt(reliability));  // L(1) = Λ(1) = 0.8
+    ExpectPoints(WindowDriver::points("Series1"), reliability, kCurveDecimals);
+    ExpectPoints(WindowDriver::points("Series2"), reliability, kCurveDecimals);  // L(1) = Λ(1) = 0.8
     ExpectPoints(WindowDriver::points("Series3"),
-                 pointsAt({0, 0.0769, 0.1479, 0.2134, 0.2739, 0.3297, 0.3812, 0.4288, 0.4727, 0.5132}));
+                 {0, 0.0769, 0.1479, 0.2134, 0.2739, 0.3297, 0.3812, 0.4288, 0.4727, 0.5132}, kRiskDecimals);
 }
 
 TEST_F(SeriesChain, PlotsTheChosenStateWithTheLimitIntensityOfThatState)
@@ -68,9 +64,9 @@ TEST_F(SeriesChain, PlotsTheChosenStateWithTheLimitIntensityOfThatState)
     driver->type("CasKresli", "0,5");
     EXPECT_EQ(driver->press("Button3"), QStringList());
     // Λ(2) = 2.4, L(2) = 1.2; the risk curve stays on the critical state 1.
-    ExpectPoints(WindowDriver::points("Series1"), pointsAt({1, 0.79, 0.62, 0.49, 0.38}));
-    ExpectPoints(WindowDriver::points("Series2"), pointsAt({1, 0.89, 0.79, 0.7, 0.62}));
-    ExpectPoints(WindowDriver::points("Series3"), pointsAt({0, 0.0769, 0.1479, 0.2134, 0.2739}));
+    ExpectPoints(WindowDriver::points("Series1"), {1, 0.79, 0.62, 0.49, 0.38}, kCurveDecimals);
+    ExpectPoints(WindowDriver::points("Series2"), {1, 0.89, 0.79, 0.7, 0.62}, kCurveDecimals);
+    ExpectPoints(WindowDriver::points("Series3"), {0, 0.0769, 0.1479, 0.2134, 0.2739}, kRiskDecimals);
 }
 
 TEST_F(SeriesChain, EachCurveHoldsThePointsBelowTheRange)
@@ -87,8 +83,8 @@ TEST_F(SeriesChain, EachCurveHoldsThePointsBelowTheRange)
         for (const char* series : {"Series1", "Series2", "Series3"}) {
             const QList<QPointF> points = WindowDriver::points(series);
             ASSERT_EQ(points.size(), c.points) << series;
-            EXPECT_DOUBLE_EQ(points.first().x(), 0.0);
-            EXPECT_DOUBLE_EQ(points.last().x(), (c.points - 1) / 10.0);
+            EXPECT_EQ(points.first().x(), 0.0);
+            EXPECT_EQ(points.last().x(), SteppedRoundedTime(c.points - 1, 0.1L));
         }
     }
 }

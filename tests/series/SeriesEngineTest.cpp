@@ -1,6 +1,7 @@
 // The series engine without a window: the buttons and steps over plain data.
 #include "series/SeriesEngine.h"
 #include "support/WindowMessages.h"
+#include "support/ExactValues.h"
 #include "support/PlainSystemIO.h"
 #include "support/QtPrinters.h"
 
@@ -62,9 +63,9 @@ TEST_F(SeriesEngineTest, WorkedExampleFillsTheResultsAndTheCurves)
         EXPECT_TRUE(io.visible(control)) << control;
     EXPECT_TRUE(io.chartShown());
     ASSERT_EQ(io.points(1).size(), 10);
-    EXPECT_DOUBLE_EQ(io.points(1)[1].y(), 0.92);
-    EXPECT_DOUBLE_EQ(io.points(3)[1].y(), 0.0769);
-    EXPECT_DOUBLE_EQ(state.SystemIntensities[2], 2.4);
+    EXPECT_EQ(io.points(1)[1].y(), TwoDecimals(92));
+    EXPECT_EQ(io.points(3)[1].y(), FourDecimals(769));
+    EXPECT_EQ(state.SystemIntensities[2], FourDecimals(24000));
     EXPECT_EQ(state.DominantKind, 1);
 }
 
@@ -145,8 +146,8 @@ TEST_F(SeriesEngineTest, PowerFormPrefillsBAndComputesPowersOfA)
     io.typeRows("tabulka", {{"6", "2"}, {"4", "2"}});
     ASSERT_EQ(compute().kind, EngineOutcome::Finished);
     // a^(s-b) = 2^(1-3) = 0,25 and 2^(2-3) = 0,5 for every kind: Λ = 10 λ.
-    EXPECT_DOUBLE_EQ(state.Intensities[1][1], 0.25);
-    EXPECT_DOUBLE_EQ(state.Intensities[2][2], 0.5);
+    EXPECT_EQ(state.Intensities[1][1], 0.25);
+    EXPECT_EQ(state.Intensities[2][2], 0.5);
     EXPECT_EQ(io.cellText("Rn", 1, 2), "exp(-2,5*t)");
 }
 

@@ -199,7 +199,7 @@ TEST_F(SeriesFailures, APlotOfAMillionPointsIsDrawnAndOneMoreIsRefused)
     for (const char* series : {"Series1", "Series2", "Series3"}) {
         const QList<QPointF> points = WindowDriver::points(series);
         ASSERT_EQ(points.size(), 1000000) << series;
-        EXPECT_DOUBLE_EQ(points.last().x(), 99999.9);
+        EXPECT_EQ(points.last().x(), SteppedRoundedTime(999999, 0.1L));
     }
 }
 

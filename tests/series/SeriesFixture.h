@@ -1,9 +1,9 @@
 #pragma once
 // A fresh series window for every test, driven through its widgets, with the chart window that
 // start-up would have created.
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "series/TForm2.h"
+#include "support/ExactValues.h"
 #include "support/QtPrinters.h"
 #include "support/WindowMessages.h"
 #include "support/WindowDriver.h"
@@ -16,13 +16,24 @@
 
 using FieldTexts = QList<std::pair<QString, QString>>;
 
-// Texts compare exactly; a point's coordinates compare as the doubles the chart holds.
+// The points a curve holds, bit for bit: the times stepped by 0,1 and rounded to 2 decimals, and
+// the values rounded to `digits` decimals (the values are written here as they are shown).
+inline void ExpectPoints(const QList<QPointF>& actual, const QList<double>& shown, int digits)
+{
+    ASSERT_EQ(actual.size(), shown.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(actual[i].x(), SteppedRoundedTime(i, 0.1L)) << "point " << i;
+        EXPECT_EQ(actual[i].y(), Rounded(shown[i], digits)) << "point " << i;
+    }
+}
+
+// Two runs' curves, point for point and bit for bit.
 inline void ExpectPoints(const QList<QPointF>& actual, const QList<QPointF>& expected)
 {
     ASSERT_EQ(actual.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
-        EXPECT_DOUBLE_EQ(actual[i].x(), expected[i].x()) << "point " << i;
-        EXPECT_DOUBLE_EQ(actual[i].y(), expected[i].y()) << "point " << i;
+        EXPECT_EQ(actual[i].x(), expected[i].x()) << "point " << i;
+        EXPECT_EQ(actual[i].y(), expected[i].y()) << "point " << i;
     }
 }
 

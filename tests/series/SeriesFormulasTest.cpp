@@ -3,6 +3,7 @@
 #include "engine/SojournTimes.h"
 #include "numbers/Errors.h"
 #include "series/SeriesFormulas.h"
+#include "support/ExactValues.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -25,18 +26,18 @@ RealMatrix weighted()
 
 TEST(SeriesFormulas, WorkedExampleValues)
 {
-    EXPECT_DOUBLE_EQ(Fraction(6, 10), 0.6);
-    EXPECT_DOUBLE_EQ(SystemIntensity(weighted(), 2, 1), 0.8);
-    EXPECT_DOUBLE_EQ(SystemIntensity(weighted(), 2, 2), 2.4);
+    EXPECT_EQ(Fraction(6, 10), Stored(6.0L / 10));
+    EXPECT_EQ(SystemIntensity(weighted(), 2, 1), FourDecimals(8000));
+    EXPECT_EQ(SystemIntensity(weighted(), 2, 2), FourDecimals(24000));
     EXPECT_EQ(ReferenceKind(kIntensities, 2), 1);
-    EXPECT_DOUBLE_EQ(LimitIntensity(kIntensities, kFractions, 2, 1, 1), 0.8);
-    EXPECT_DOUBLE_EQ(LimitIntensity(kIntensities, kFractions, 2, 1, 2), 1.2);
-    EXPECT_DOUBLE_EQ(NormalisedTime(2, NormalisingConstant(10, 0.1)), 2);
-    EXPECT_DOUBLE_EQ(NormalisedTime(2, NormalisingConstant(10, 0.2)), 4);
-    EXPECT_DOUBLE_EQ(ReliabilityAt(0.8, 2), 0.2019);
-    EXPECT_DOUBLE_EQ(RiskAt(0.8, 2), 0.7981);
-    EXPECT_DOUBLE_EQ(CriticalTime(0.8, 0.1), 0.1317);
-    EXPECT_DOUBLE_EQ(CurveValue(0.8, 0.1), 0.92);
+    EXPECT_EQ(LimitIntensity(kIntensities, kFractions, 2, 1, 1), FourDecimals(8000));
+    EXPECT_EQ(LimitIntensity(kIntensities, kFractions, 2, 1, 2), FourDecimals(12000));
+    EXPECT_EQ(NormalisedTime(2, NormalisingConstant(10, 0.1)), FourDecimals(20000));
+    EXPECT_EQ(NormalisedTime(2, NormalisingConstant(10, 0.2)), FourDecimals(40000));
+    EXPECT_EQ(ReliabilityAt(0.8, 2), FourDecimals(2019));
+    EXPECT_EQ(RiskAt(0.8, 2), FourDecimals(7981));
+    EXPECT_EQ(CriticalTime(0.8, 0.1), FourDecimals(1317));
+    EXPECT_EQ(CurveValue(0.8, 0.1), TwoDecimals(92));
     EXPECT_EQ(ReliabilityText(0.8), "exp(-0,8*t)");
     EXPECT_EQ(RiskText(0.8), "1-exp(-0,8t)");
 }
@@ -51,11 +52,11 @@ TEST(SeriesFormulas, ElementAndSystemSojournTimes)
 {
     const RealArray kind2 = kIntensities[2];
     const RealArray element = TimesInStates(MeanTimesInSubsets(kind2, 2), 2);
-    EXPECT_DOUBLE_EQ(element[1], 1 / 0.05 - 1 / 0.3);
-    EXPECT_DOUBLE_EQ(element[2], 1 / 0.3);
+    EXPECT_EQ(element[1], Stored(static_cast<long double>(Stored(1.0L / 0.05)) - Stored(1.0L / 0.3)));
+    EXPECT_EQ(element[2], Stored(1.0L / 0.3));
     const RealArray system = TimesInStates(RoundedMeanTimesInSubsets({0, 0.8, 2.4}, 2), 2);
-    EXPECT_DOUBLE_EQ(system[1], 1.25 - 0.4167);
-    EXPECT_DOUBLE_EQ(system[2], 0.4167);
+    EXPECT_EQ(system[1], Stored(static_cast<long double>(FourDecimals(12500)) - FourDecimals(4167)));
+    EXPECT_EQ(system[2], FourDecimals(4167));
 }
 
 TEST(SeriesFormulas, FaultsOfTheFormulas)

@@ -3,7 +3,6 @@
 #include "SeriesParallelFixture.h"
 
 #include "support/WindowMessages.h"
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 
 #include <functional>

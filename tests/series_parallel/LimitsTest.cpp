@@ -4,7 +4,6 @@
 // message of the window, the error box of a number rule, or results.
 #include "SeriesParallelFixture.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 #include "support/LimitCases.h"
 

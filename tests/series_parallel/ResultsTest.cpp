@@ -1,8 +1,8 @@
 // What a complete computation shows: the grids of both limit cases, the sojourn times, the risk,
 // the critical time and the three curves.
 #include "SeriesParallelFixture.h"
+#include "support/ExactValues.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
@@ -204,7 +204,7 @@ TEST_F(SeriesParallelTest, ARangeOfOneDrawsAHundredPointsPerCurveAndTenOfTheRisk
         EXPECT_EQ(reliability[j].y(), RoundTo(reliability[j].y(), -4));
         EXPECT_EQ(limit[j].y(), reliability[j].y());
     }
-    EXPECT_DOUBLE_EQ(reliability[50].y(), 0.9391);
+    EXPECT_EQ(reliability[50].y(), FourDecimals(9391));
     for (int j = 0; j < 10; ++j) {
         const double x = RoundTo(j / 10.0L, -2);
         EXPECT_EQ(risk[j].x(), x);
@@ -212,7 +212,7 @@ TEST_F(SeriesParallelTest, ARangeOfOneDrawsAHundredPointsPerCurveAndTenOfTheRisk
         EXPECT_NEAR(risk[j].y(), std::pow(1 - std::exp(-0.6 * x), 3), 0.005 + 1e-12) << x;
         EXPECT_EQ(risk[j].y(), RoundTo(risk[j].y(), -2));
     }
-    EXPECT_DOUBLE_EQ(risk[9].y(), 0.07);
+    EXPECT_EQ(risk[9].y(), TwoDecimals(7));
 
     // The small case plots its limit unrounded.
     SetUp();

@@ -1,5 +1,6 @@
 // The series-parallel engine without a window: the buttons and steps over plain data.
 #include "numbers/NumberRules.h"
+#include "support/ExactValues.h"
 #include "support/WindowMessages.h"
 #include "series_parallel/SeriesParallelEngine.h"
 #include "support/PlainSystemIO.h"
@@ -104,15 +105,16 @@ TEST_F(SeriesParallelEngineTest, WorkedExampleFillsTheResultsAndTheCurves)
     EXPECT_EQ(io.points(2).size(), 100);
     EXPECT_EQ(io.points(3).size(), 10);
     // 1 − (1 − e^(−0,3))^3 at t = 0,5, to 4 decimals.
-    EXPECT_DOUBLE_EQ(io.points(1)[50].y(), 0.9826);
-    EXPECT_DOUBLE_EQ(state.RowFractions[1], 1.0);
-    EXPECT_DOUBLE_EQ(state.ElementFractions[1][1], 1.0);
-    EXPECT_DOUBLE_EQ(state.RowIntensities[1][1], 0.6);
-    EXPECT_DOUBLE_EQ(state.RowIntensities[1][2], 1.0);
+    EXPECT_EQ(io.points(1)[50].y(), FourDecimals(9826));
+    EXPECT_EQ(state.RowFractions[1], 1.0);
+    EXPECT_EQ(state.ElementFractions[1][1], 1.0);
+    EXPECT_EQ(state.RowIntensities[1][1], Stored(2.0L * 0.3));
+    EXPECT_EQ(state.RowIntensities[1][2], Stored(2.0L * 0.5));
     EXPECT_EQ(state.RowTotal, 3);
     EXPECT_EQ(state.ElementTotal, 2);
     // 1/0,3 − 1/0,5 unrounded in the module, to 4 decimals in the grid.
-    EXPECT_DOUBLE_EQ(state.ElementSojournTimes[1][1], 1 / 0.3 - 2);
+    EXPECT_EQ(state.ElementSojournTimes[1][1], Stored(static_cast<long double>(Stored(1.0L / 0.3)) - Stored(1.0L / 0.5)));
+    // The integrals come from the integration nodes, which the closed form only approaches.
     EXPECT_NEAR(state.SystemSojournTimes[1], 3.0432 - 1.8332, 2e-4);
 }
 
@@ -258,8 +260,8 @@ TEST_F(SeriesParallelEngineTest, PowerFormPrefillsBAndComputesPowersOfA)
     io.typeRows("TabIntenzity", {{"3", "3", "2"}, {"5", "1", "0"}});
     io.tick("VelkaSerie");
     ASSERT_EQ(compute().kind, EngineOutcome::Finished);
-    EXPECT_DOUBLE_EQ(state.Intensities[1][1], 1.0 / 9);
-    EXPECT_DOUBLE_EQ(state.Intensities[2][2], 5.0);
+    EXPECT_EQ(state.Intensities[1][1], Stored(1.0L / 9));
+    EXPECT_EQ(state.Intensities[2][2], 5.0);
     EXPECT_EQ(cells(io, "Rn", 2, 3), (QStringList{"1", "1-{[1-exp(-0,22*t)]^3}", "0,9921"}));
     EXPECT_EQ(io.row("MTab", 2), (QStringList{"1. řada a 2.druh prvku", "0,8", "0,2"}));
 }

@@ -1,6 +1,5 @@
 #include "SeriesParallelFixture.h"
 
-#include "toolkit/Forms.h"
 
 #include <QCheckBox>
 

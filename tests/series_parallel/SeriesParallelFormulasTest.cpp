@@ -4,6 +4,7 @@
 #include "numbers/NumberRules.h"
 #include "series_parallel/KindProduct.h"
 #include "series_parallel/SeriesParallelFormulas.h"
+#include "support/ExactValues.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +20,21 @@ const RealArray kOneKind{0, 1.0};
 
 TEST(SeriesParallelFormulas, WorkedExampleValuesAndTexts)
 {
-    EXPECT_DOUBLE_EQ(Fraction(3, 3), 1.0);
+    EXPECT_EQ(Fraction(3, 3), 1.0);
     EXPECT_EQ(Fraction(2, 3), Store(2.0L / 3));
     EXPECT_EQ(ExponentText(3, 1.0), "3");
     EXPECT_EQ(ExponentText(3, Fraction(2, 3)), "2");
     EXPECT_EQ(ReliabilityText(kRowIntensities, kOneKind, 3, 1, 1), "1-{[1-exp(-0,6*t)]^3}");
     EXPECT_EQ(RiskText(kRowIntensities, kOneKind, 3, 1, 2), "[1-exp(-1*t)]^3");
     const KindProduct product(kRowIntensities, 1, 2, KindExponents(3, kOneKind, 1));
-    EXPECT_DOUBLE_EQ(ReliabilityAt(product, 1, 1), 0.9082);
-    EXPECT_DOUBLE_EQ(ReliabilityAt(product, 2, 1), 0.7474);
+    EXPECT_EQ(ReliabilityAt(product, 1, 1), FourDecimals(9082));
+    EXPECT_EQ(ReliabilityAt(product, 2, 1), FourDecimals(7474));
     // T = t / a(s) with a(s) = 1/(l·λ̄(s)).
-    EXPECT_DOUBLE_EQ(NormalisedTime(1, 0, NormalisingConstant(2, 0.3)), 0.6);
-    EXPECT_DOUBLE_EQ(NormalisedTime(1, 0, NormalisingConstant(2, 0.5)), 1.0);
+    EXPECT_EQ(NormalisedTime(1, 0, NormalisingConstant(2, 0.3)), FourDecimals(6000));
+    EXPECT_EQ(NormalisedTime(1, 0, NormalisingConstant(2, 0.5)), FourDecimals(10000));
     // The small case shifts it by b(s) = ln k/(l·λ̄(s)).
-    EXPECT_DOUBLE_EQ(NormalisedTime(1, NormalisingShift(3, 2, 0.3), NormalisingConstant(2, 0.3)), -0.4986);
-    EXPECT_DOUBLE_EQ(NormalisedTime(1, NormalisingShift(3, 2, 0.5), NormalisingConstant(2, 0.5)), -0.0986);
+    EXPECT_EQ(NormalisedTime(1, NormalisingShift(3, 2, 0.3), NormalisingConstant(2, 0.3)), FourDecimals(-4986));
+    EXPECT_EQ(NormalisedTime(1, NormalisingShift(3, 2, 0.5), NormalisingConstant(2, 0.5)), FourDecimals(-986));
 }
 
 TEST(SeriesParallelFormulas, PowerFormIsAToTheStateMinusB)
@@ -43,10 +44,11 @@ TEST(SeriesParallelFormulas, PowerFormIsAToTheStateMinusB)
         int state;
         double expected;
     } cases[] = {
-        {3, 3, 1, 1.0 / 9}, {3, 3, 2, 1.0 / 3}, {5, 1, 2, 5}, {2, 0.5, 1, std::sqrt(2.0)}, {4, -1, 1, 16},
+        {3, 3, 1, Stored(1.0L / 9)}, {3, 3, 2, Stored(1.0L / 3)}, {5, 1, 2, 5},
+        {2, 0.5, 1, Stored(std::exp(0.5L * std::log(2.0L)))}, {4, -1, 1, 16},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(PowerIntensity(c.a, c.b, c.state), c.expected) << c.a << "^(" << c.state << "-" << c.b << ")";
+        EXPECT_EQ(PowerIntensity(c.a, c.b, c.state), c.expected) << c.a << "^(" << c.state << "-" << c.b << ")";
 
     // The power is taken of a as the window keeps it: an a held extended ends in another last bit.
     const long double typed = StrToFloat("1,0731");
@@ -77,19 +79,19 @@ TEST(SeriesParallelFormulas, LimitOfTwoEqualKinds)
     const RealMatrix mean{{}, {0, 0.3, 0.5}, {0, 0.3, 0.25}};
     const RealArray fractions{0, Fraction(2, 3), Fraction(1, 3)};
     const RealMatrix ratios = IntensityRatios(mean, 2, 2, 3, 2);
-    EXPECT_DOUBLE_EQ(ratios[1][1], 1.0);
-    EXPECT_DOUBLE_EQ(ratios[1][2], 2.0);
+    EXPECT_EQ(ratios[1][1], 1.0);
+    EXPECT_EQ(ratios[1][2], 2.0);
     EXPECT_EQ(ratios[2][1], 1.0);
     EXPECT_EQ(ratios[2][2], 1.0);
     EXPECT_EQ(LimitText(ratios, fractions, 3, 2, 2), "1-(1-exp(-2*t))^2(1-exp(-1*t))^1");
     const KindProduct limit(ratios, 2, 2, KindExponents(3, fractions, 2));
-    EXPECT_DOUBLE_EQ(ReliabilityAt(limit, 2, 1), 0.5274);
+    EXPECT_EQ(ReliabilityAt(limit, 2, 1), FourDecimals(5274));
 
     // Both kinds count towards the dominant fraction in the small case; a kind that differs in
     // its last bits does not.
     const double dominant = DominantFraction(mean, fractions, 2, 2);
     EXPECT_EQ(SmallSeriesLimitText(dominant), "1-exp(-1*exp(-t))");
-    EXPECT_DOUBLE_EQ(SmallSeriesLimitAt(dominant, 1), 0.3078);
+    EXPECT_EQ(SmallSeriesLimitAt(dominant, 1), FourDecimals(3078));
     const RealMatrix apart{{}, {0, 0.3, 0.5}, {0, 0.30000000000000004, 0.25}};
     EXPECT_EQ(SmallSeriesLimitText(DominantFraction(apart, fractions, 2, 1)), "1-exp(-0,6667*exp(-t))");
 }

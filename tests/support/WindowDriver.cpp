@@ -1,6 +1,5 @@
 #include "WindowDriver.h"
 
-#include "toolkit/Forms.h"
 #include "toolkit/TForm6.h"
 
 #include <QAbstractButton>
