@@ -213,19 +213,30 @@ protected:
                 handle->installEventFilter(this);
         } else if (watched == window_->windowHandle() && event->type() == QEvent::Expose) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, window_, [window = window_] { KeepFrameOnScreen(window); });
-            deleteLater();
+            keepOnScreen();
+            // The window manager may tell the frame's size only after the first picture, and a
+            // title bar it then puts above the screen shows as the window moving: the first
+            // moment's moves are checked too, a user's later ones are left alone.
+            window_->installEventFilter(this);
+            QTimer::singleShot(1000, this, [this] { deleteLater(); });
+        } else if (watched == window_ && event->type() == QEvent::Move) {
+            keepOnScreen();
         }
         return false;
     }
 
 private:
+    void keepOnScreen()
+    {
+        QTimer::singleShot(0, window_, [window = window_] { KeepFrameOnScreen(window); });
+    }
+
     QWidget* window_;
 };
 
 // When a step lays out more rows or wider texts than the window shows, the window grows to show
-// them, as far as the screen's free area allows, moving only as much as it must to stay on it. It
-// never shrinks: a window the user made smaller stays so until a step makes its content larger.
+// them, as far as the screen's free area right of and below it allows, never moving. It never
+// shrinks: a window the user made smaller stays so until a step makes its content larger.
 class GrowWithContent : public QObject {
 public:
     GrowWithContent(QWidget* window, QScrollArea* area) : QObject(window), window_(window), area_(area)
