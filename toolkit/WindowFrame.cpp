@@ -215,17 +215,24 @@ protected:
             watched->removeEventFilter(this);
             keepOnScreen();
             // The window manager may tell the frame's size only after the first picture, and a
-            // title bar it then puts above the screen shows as the window moving: the first
-            // moment's moves are checked too, a user's later ones are left alone.
-            window_->installEventFilter(this);
-            QTimer::singleShot(1000, this, [this] { deleteLater(); });
-        } else if (watched == window_ && event->type() == QEvent::Move) {
+            // title bar it then puts above the screen shows as the window moving: the moves are
+            // checked until the frame is known, a user's later ones are left alone.
+            if (framed())
+                deleteLater();
+            else
+                window_->installEventFilter(this);
+            QTimer::singleShot(5000, this, [this] { deleteLater(); });
+        } else if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
             keepOnScreen();
+            if (framed())
+                deleteLater();
         }
         return false;
     }
 
 private:
+    bool framed() const { return !(window_->frameGeometry().size() - window_->size()).isEmpty(); }
+
     void keepOnScreen()
     {
         QTimer::singleShot(0, window_, [window = window_] { KeepFrameOnScreen(window); });

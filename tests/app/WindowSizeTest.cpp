@@ -35,7 +35,12 @@ std::string Text(const QRect& rect)
 }
 
 // The window manager frames a window, and the layouts a press sets off settle, in their own time.
-void Settle() { QTest::qWait(700); }
+void Settle(QWidget* window)
+{
+    EXPECT_TRUE(QTest::qWaitFor([window] { return !(window->frameGeometry().size() - window->size()).isEmpty(); }, 20000))
+        << qPrintable(window->objectName()) << " was not framed";
+    QTest::qWait(700);
+}
 
 // What a user could not see or reach in the window as it is now; `when` says after what.
 QStringList Faults(QWidget* window, const QString& when, const QPoint& openedAt)
@@ -109,13 +114,13 @@ QWidget* SystemWindow(int index)
 TEST_F(WindowSizes, EveryWindowShowsItsControlsAndTablesWholeBeforeAndAfterEachStep)
 {
     Form1->show();
-    Settle();
+    Settle(Form1);
     EXPECT_EQ(Faults(Form1, "opened", Form1->frameGeometry().topLeft()), QStringList());
     const QList<Example> examples = WorkedExamples();
     for (int index = 0; index < examples.size(); ++index) {
         QWidget* window = SystemWindow(index);
         window->show();
-        Settle();
+        Settle(window);
         const QPoint openedAt = window->frameGeometry().topLeft();
         EXPECT_EQ(Faults(window, "opened", openedAt), QStringList());
         WindowDriver driver(window);
@@ -123,11 +128,11 @@ TEST_F(WindowSizes, EveryWindowShowsItsControlsAndTablesWholeBeforeAndAfterEachS
             Play(driver, {step});
             if (step.button.isEmpty())
                 continue;
-            Settle();
+            Settle(window);
             EXPECT_EQ(Faults(window, "after " + step.button, openedAt), QStringList());
         }
         EXPECT_EQ(driver.press(examples[index].description().computeButton), QStringList());
-        Settle();
+        Settle(window);
         EXPECT_EQ(Faults(window, "after the press", openedAt), QStringList());
         EXPECT_EQ(Faults(Form6, "after the press", Form6->frameGeometry().topLeft()), QStringList());
         Form6->hide();
