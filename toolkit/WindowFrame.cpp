@@ -4,6 +4,7 @@
 #include "toolkit/StringGrid.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -250,6 +251,7 @@ public:
     {
         for (StringGrid* grid : area->widget()->findChildren<StringGrid*>())
             connect(grid, &StringGrid::refitted, this, &GrowWithContent::schedule);
+        window->installEventFilter(this);
     }
 
 private:
@@ -284,14 +286,37 @@ private:
         const QRect at = window_->frameGeometry();
         const QSize room = QSize(free.right() + 1 - at.x(), free.bottom() + 1 - at.y()) - Decoration(window_);
         const QSize size = (window_->size() + missing).boundedTo(room).expandedTo(window_->size());
-        if (size != window_->size())
-            window_->resize(size);
+        if (size == window_->size())
+            return;
+        // A new size may reach the window manager with a place of the window older than the
+        // frame it put around it (under load), which then puts the title bar above the screen:
+        // for a moment after growing, the window goes back to where it was.
+        place_ = window_->pos();
+        placeKept_.start();
+        window_->resize(size);
     }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Move && placeKept_.isValid()) {
+            if (placeKept_.elapsed() > kKeepPlaceMs)
+                placeKept_.invalidate();
+            else if (window_->pos() != place_)
+                window_->move(place_);
+        }
+        return false;
+    }
+
+private:
+    static constexpr qint64 kKeepPlaceMs = 3000;
 
     QWidget* window_;
     QScrollArea* area_;
     QSize seen_{0, 0};  // the largest content seen after a step
     bool pending_ = false;
+    QPoint place_;
+    QElapsedTimer placeKept_;
 };
 
 // The Tab key walks every window as it reads: the fields line by line, the check boxes, each
