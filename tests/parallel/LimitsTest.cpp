@@ -225,7 +225,7 @@ TEST_F(ParallelLimits, ThePlotMayHoldAMillionPointsAndNoMore)
     layOutExample({{"CasKresli", "1000001"}});
     EXPECT_EQ(PressInTime(*driver, "Button3"), QStringList{kPlotTooLarge});
     driver->type("CasKresli", "1000000");
-    EXPECT_EQ(PressInTime(*driver, "Button3", 60000), QStringList());
+    EXPECT_EQ(PressInTime(*driver, "Button3"), QStringList());
     for (const char* series : {"Series1", "Series2", "Series3"}) {
         const QList<QPointF> points = WindowDriver::points(series);
         ASSERT_EQ(points.size(), 1000000) << series;

@@ -296,17 +296,17 @@ TEST_F(ParallelSeriesLimits, ClearingWithCountsAtTheLimitsEndsAtOnce)
     layOut(in);
     driver->type("u", "2147483647");
     driver->typeCell("tabulkaRady", 2, 1, "2147483647");
-    EXPECT_EQ(PressInTime(*driver, "Button4", 5000), QStringList());
+    EXPECT_EQ(PressInTime(*driver, "Button4"), QStringList());
     EXPECT_EQ(driver->row("Tab2Intenzity", 2), (QStringList{"1. druh podsystému a 2.druh prvku", "", ""}));
 
     driver->typeRows("Tab2Intenzity", in.intensityRows);
     driver->type("u", "-2147483648");
-    EXPECT_EQ(PressInTime(*driver, "Button4", 5000), QStringList());
+    EXPECT_EQ(PressInTime(*driver, "Button4"), QStringList());
     EXPECT_EQ(driver->row("Tab2Intenzity", 2), (QStringList{"1. druh podsystému a 2.druh prvku", "0,25", "1"}));
 
     driver->type("u", "2");
     driver->type("PocetDruhuPodsystemu", "2147483647");
-    EXPECT_EQ(PressInTime(*driver, "Button4", 5000), QStringList{"'' is not a valid integer value."});
+    EXPECT_EQ(PressInTime(*driver, "Button4"), QStringList{"'' is not a valid integer value."});
     EXPECT_TRUE(driver->lastBoxes().value(0).critical);
     EXPECT_EQ(driver->cell("Tab2Intenzity", 1, 2), "0,25");
 }

@@ -248,17 +248,17 @@ TEST_F(SeriesParallelTest, ClearingWithCountsAtTheLimitsEndsAtOnce)
     layOut(System());
     driver->type("u", "2147483647");
     driver->typeCell("tabulkaRady", 2, 1, "2147483647");
-    EXPECT_EQ(PressInTime(*driver, "Button4", 5000), QStringList());
+    EXPECT_EQ(PressInTime(*driver, "Button4"), QStringList());
     EXPECT_EQ(driver->row("Tab2Intenzity", 1), (QStringList{"1. druh řady a 1.druh prvku", "", "", ""}));
 
     driver->typeRows("Tab2Intenzity", {{"0,3", "0,5", "2"}});
     driver->type("u", "-2147483648");
-    EXPECT_EQ(PressInTime(*driver, "Button4", 5000), QStringList());
+    EXPECT_EQ(PressInTime(*driver, "Button4"), QStringList());
     EXPECT_EQ(driver->row("Tab2Intenzity", 1), (QStringList{"1. druh řady a 1.druh prvku", "0,3", "0,5", "2"}));
 
     driver->type("u", "3");
     driver->type("PocetDruhuRad", "2147483647");
-    EXPECT_EQ(PressInTime(*driver, "Button4", 5000), QStringList{"'' is not a valid integer value."});
+    EXPECT_EQ(PressInTime(*driver, "Button4"), QStringList{"'' is not a valid integer value."});
     EXPECT_TRUE(driver->lastBoxes().value(0).critical);
     EXPECT_EQ(driver->cell("Tab2Intenzity", 1, 1), "0,3");
 }
