@@ -171,6 +171,14 @@ QWidget* Content(QWidget* window, const WindowParts& parts)
     return content;
 }
 
+// The screen less its panels; while a window manager is still starting it may tell no such area
+// at all, and the whole screen stands for it, so that no window is sized to nothing.
+QRect FreeArea(const QScreen* screen)
+{
+    const QRect free = screen->availableGeometry();
+    return free.isEmpty() ? screen->geometry() : free;
+}
+
 // What the window manager adds around the window (title bar, borders): known once it has framed
 // the window, and until then the room a title bar and borders commonly take.
 QSize Decoration(const QWidget* window)
@@ -222,7 +230,6 @@ protected:
                 deleteLater();
             else
                 window_->installEventFilter(this);
-            QTimer::singleShot(5000, this, [this] { deleteLater(); });
         } else if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
             keepOnScreen();
             if (framed())
@@ -282,7 +289,7 @@ private:
             return;
         // The room right of and below the window: it grows into that and never moves, so that
         // nothing the user points at slides away under the mouse.
-        const QRect free = screen->availableGeometry();
+        const QRect free = FreeArea(screen);
         const QRect at = window_->frameGeometry();
         const QSize room = QSize(free.right() + 1 - at.x(), free.bottom() + 1 - at.y()) - Decoration(window_);
         const QSize size = (window_->size() + missing).boundedTo(room).expandedTo(window_->size());
@@ -305,6 +312,10 @@ protected:
             else if (window_->pos() != place_)
                 window_->move(place_);
         }
+        // However late that comes, a title bar above the screen's top goes back within it.
+        if (watched == window_ && event->type() == QEvent::Move && window_->screen() &&
+            window_->frameGeometry().top() < FreeArea(window_->screen()).top())
+            QTimer::singleShot(0, window_, [window = window_] { KeepFrameOnScreen(window); });
         return false;
     }
 
@@ -363,7 +374,7 @@ void FitToScreen(QWidget* window, Opening opening, QSize wanted)
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect free = screen->availableGeometry();
+    const QRect free = FreeArea(screen);
     // Room for the window manager's title bar and borders, which the window may not know of yet.
     const QSize decoration = Decoration(window);
     if (wanted.isEmpty()) {
@@ -388,7 +399,7 @@ void KeepFrameOnScreen(QWidget* window)
     const QScreen* screen = window->screen();
     if (!screen || window->isMaximized() || window->isFullScreen())
         return;
-    const QRect free = screen->availableGeometry();
+    const QRect free = FreeArea(screen);
     const QSize decoration = Decoration(window);
     const QSize size = window->size().boundedTo(free.size() - decoration);
     if (size != window->size())
