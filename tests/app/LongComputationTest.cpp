@@ -88,6 +88,7 @@ TEST(LongComputation, EveryWayOfCancellingEndsTheHandlerAtOnceWithItsMessage)
         MessageCatcher catcher;
         QElapsedTimer started, cancelled;
         qint64 dialogAfter = -1;
+        int reported = 0;
         int reportedAtCancel = -1;
         QString label;
         QTimer watch;
@@ -102,7 +103,6 @@ TEST(LongComputation, EveryWayOfCancellingEndsTheHandlerAtOnceWithItsMessage)
             c.cancel(dialog);
         });
         watch.start(5);
-        int reported = 0;
         started.start();
         RunGuarded([&] {
             for (; reported < 400; ++reported) {

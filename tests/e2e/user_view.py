@@ -226,10 +226,13 @@ def cancelled_press(name, window):
     holder = hold_clipboard("\n".join("%s\t1" % ("%.5f" % ((1 + kind % 90) / 100000)).replace(".", ",")
                                       for kind in range(1, 1001)))
     keys("ctrl+v")
-    time.sleep(1)
+    time.sleep(3)  # a loaded machine may take its time to fetch the block
     holder.kill()
     keys("ctrl+End", *TO_COMPUTE, "space")
     dialog = shown_box(name, "the progress dialog")
+    # A key sent before the dialog has the focus would go to the window behind it, which the
+    # press holds shut, and the press would run to its end.
+    e2e.focus(dialog)
     keys("Escape")  # at once: the press must still be running
     shown_box(name, "the box after the cancel", other_than=dialog)
     time.sleep(0.5)
