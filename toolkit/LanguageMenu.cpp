@@ -1,5 +1,7 @@
 #include "toolkit/LanguageMenu.h"
 
+#include "toolkit/HelpPages.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -12,9 +14,9 @@ QMenu* helpMenu(QMenuBar* bar)
     const auto actions = bar->actions();
     for (QAction* action : actions)
         if (action->menu() && (action->menu()->objectName() == QLatin1String("HelpMenu") ||
-                               action->menu()->title() == LanguageMenuTexts::Help))
+                               action->menu()->title() == HelpTexts::Menu))
             return action->menu();
-    QMenu* menu = bar->addMenu(LanguageMenuTexts::Help);
+    QMenu* menu = bar->addMenu(HelpTexts::Menu);
     menu->setObjectName(QStringLiteral("HelpMenu"));
     return menu;
 }

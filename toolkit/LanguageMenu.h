@@ -15,7 +15,6 @@ void AddLanguageMenu(QMenuBar* bar);
 void ChooseLanguage(Language language);
 
 namespace LanguageMenuTexts {
-inline const QString Help = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nápověda"));
 inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Jazyk"));
 // Each language is named in its own words, whichever language is shown.
 inline const QString Czech = QStringLiteral("Čeština");
