@@ -9,7 +9,6 @@
 #include "toolkit/TForm6.h"
 #include "numbers/NumberRules.h"
 #include "numbers/PlotPass.h"
-#include "series_parallel/CriticalTime.h"
 #include "series_parallel/KindProduct.h"
 #include "series_parallel/SeriesParallelTexts.h"
 #include "series_parallel/TForm4.h"
@@ -226,8 +225,7 @@ void BM_CriticalTimeSearchUnreached(benchmark::State& state)
     RealMatrix byKind(kinds + 1, RealArray(2, 1e-9));
     const KindProduct product(byKind, kinds, 1, RealArray(kinds + 1, 1.0));
     for (auto _ : state) {
-        const std::optional<double> found = CriticalTimeOf(0.5, [&](double tau) { return product.at(1, tau); },
-                                                           CriticalTimeSearch::Risk::NeverFalls);
+        const std::optional<double> found = product.CriticalTime(1, 0.5);
         benchmark::DoNotOptimize(found);
     }
 }

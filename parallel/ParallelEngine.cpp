@@ -104,7 +104,7 @@ void ParallelEngine::ClearIntensities()
 void ParallelEngine::Compute()
 {
     out_.clearCurves();
-    RequirePlotInputs(in_, out_, PlotStep, [this] { return IntOf(in_, u); });
+    RequirePlotInputs(in_, out_, kPlotStep, [this] { return IntOf(in_, u); });
     requireNumericCells();
     if (!state_.IntensitiesReady)
         Refuse(out_, ParallelTexts::NotLaidOut);
@@ -396,13 +396,14 @@ void ParallelEngine::Riziko()
     const ParallelStructure system = reliabilityStructure(kinds, states);
     out_.setCell(FunkceRizika, 1, 1, FloatToStr(ParallelFormulas::RiskAt(system, critical, t)));
     const double permittedRisk = Store(RealOf(in_, PovoleneRiziko));
-    const std::optional<double> criticalTime = system.CriticalTime(critical, permittedRisk, ProgressOf(out_, SharedTexts::CriticalTimeStep));
+    const std::optional<double> criticalTime =
+        system.ShownCriticalTime(critical, permittedRisk, ProgressOf(out_, SharedTexts::CriticalTimeStep));
     if (!criticalTime) {
         out_.showMessage(ParallelTexts::CriticalTimeNotFound);
         return;
     }
     out_.setVisible(KritCas, true);
-    out_.setFieldText(KritCas, FloatToStr(RoundTo(*criticalTime, -4)));
+    out_.setFieldText(KritCas, FloatToStr(*criticalTime));
 }
 
 // Kresli is published and may run on its own; it checks nothing itself.
@@ -425,15 +426,15 @@ void ParallelEngine::plotCurves(const ParallelStructure& system, int plotState, 
     const WorkProgress progress = ProgressOf(out_, SharedTexts::CurveStep);
     auto plotOn = [this](int curve) { return [this, curve](double x, double y) { out_.addPoint(curve, x, y); }; };
     // The reliability and the risk shown rounded follow the products: monotone where those are.
-    const bool monotone = system.RiskNeverFalls();
-    PlotCurve(PlotStep, range, cost,
+    auto monotone = [&](int state) { return state >= 0 && state <= system.topState() && system.RiskNeverFalls(state); };
+    PlotCurve(kPlotStep, range, cost,
               [&](double x) { return ParallelFormulas::ReliabilityCurveValue(system, plotState, x); }, plotOn(1),
-              progress, monotone);
+              progress, monotone(plotState));
     const double dominantFraction = state_.DominantFraction;
-    PlotCurve(PlotStep, range, 1, [&](double x) { return ParallelFormulas::LimitCurveValue(dominantFraction, x); },
+    PlotCurve(kPlotStep, range, 1, [&](double x) { return ParallelFormulas::LimitCurveValue(dominantFraction, x); },
               plotOn(2), progress);
     if (riskPlotted)
-        PlotCurve(PlotStep, range, cost,
+        PlotCurve(kPlotStep, range, cost,
                   [&](double x) { return ParallelFormulas::RiskCurveValue(system, criticalState, x); }, plotOn(3),
-                  progress, monotone);
+                  progress, monotone(criticalState));
 }

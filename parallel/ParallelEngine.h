@@ -27,7 +27,7 @@ public:
     ParallelEngine(const SystemInput& in, SystemOutput& out, ParallelState& state);
 
     // The time axis of every curve of this window moves in whole time units.
-    static constexpr long double PlotStep = 1.0L;
+    static constexpr long double kPlotStep = 1.0L;
 
     // The layout button: checks the basic inputs, then lays out the chosen intensity table.
     void LayOutTable();

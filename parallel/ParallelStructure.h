@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/FactorProduct.h"
+#include "engine/SystemModel.h"
 #include "numbers/ParallelWork.h"
 #include "numbers/RiskBounds.h"
 
@@ -13,7 +15,7 @@
 // Each factor and each exponent is stored as a double, the product is kept in extended
 // precision, and the kinds are multiplied in their order, so every caller (the reliability
 // grid, the integration nodes, the risk, the plots) gets the very same numbers.
-class ParallelStructure {
+class ParallelStructure : public SystemModel {
 public:
     // intensities[k][s] and fractions[k] as the window keeps them (index 0 unused), for the kinds
     // 1 ... kinds and the states 0 ... states - 1; `elements` is n read as a real.
@@ -34,6 +36,7 @@ public:
 
     // R(t, s) = 1 - P(s, t) rounded to 4 decimals, as the reliability grid shows it.
     double Reliability(int state, double t) const;
+    double ShownReliability(int state, double t) const override { return Reliability(state, t); }
 
     // R(t, s) for every state s = 1 ... z into values[s], one pass over the kinds per state.
     void Reliabilities(double t, std::vector<double>& values) const;
@@ -42,25 +45,20 @@ public:
     // which the risk of the critical state reaches the permitted risk, or nothing when a hundred
     // million steps do not reach it.
     std::optional<double> CriticalTime(int state, double permittedRisk, const WorkProgress& progress = {}) const;
+    std::optional<double> ShownCriticalTime(int state, double permittedRisk,
+                                            const WorkProgress& progress = {}) const override;
 
     // Bounds of Unreliability(state, t) at every time t in [first, last], 0 <= first <= last
     // (RiskBounds).
     ValueBounds UnreliabilityBounds(int state, double first, double last) const;
 
-    // Whether every product never falls as the time grows (and, once it faults, faults at every
-    // later time): no exponent is negative.
-    bool RiskNeverFalls() const;
+    // Whether the product of the state never falls as the time grows (and, once it faults, faults
+    // at every later time), so that the first time it reaches a level can be bisected for.
+    bool RiskNeverFalls(int state) const override;
 
 private:
-
     int kinds_;
     int states_;
-    std::vector<double> lambdas_;    // state by state: lambdas_[s * kinds_ + k - 1]
     std::vector<double> exponents_;  // n q_k, kind 1 first
-    // Power with a whole exponent is IntPower by definition; which exponents are whole is known
-    // once per kind, so no evaluation tests it again.
-    std::vector<char> wholeExponent_;
-    std::vector<int> integerExponent_;
-    // By state: the first kind (0-based) from which every factor is safe in the sense of EarlyEnd.
-    std::vector<int> safeFrom_;
+    ExpFactorProduct product_;
 };

@@ -87,8 +87,9 @@ private:
     void connectButtons();
 
     // Runs one engine operation over this window's widgets.
-    void run(void (ParallelEngine::*operation)());
-    void run(void (ParallelEngine::*operation)(double), double t);
+    // One engine step over this window's widgets (RunEngineStep).
+    template <class... Params>
+    void run(void (ParallelEngine::*step)(Params...), Params... args);
 
     ParallelState state_;
 };

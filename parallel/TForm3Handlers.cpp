@@ -3,21 +3,13 @@
 // box; a step called on its own runs as the caller guards it.
 #include "parallel/TForm3.h"
 
+#include "toolkit/EngineStep.h"
 #include "toolkit/GuardedHandler.h"
-#include "toolkit/WidgetSystemIO.h"
 
-void TForm3::run(void (ParallelEngine::*operation)())
+template <class... Params>
+void TForm3::run(void (ParallelEngine::*step)(Params...), Params... args)
 {
-    WidgetSystemIO io(this);
-    ParallelEngine engine(io, io, state_);
-    (engine.*operation)();
-}
-
-void TForm3::run(void (ParallelEngine::*operation)(double), double t)
-{
-    WidgetSystemIO io(this);
-    ParallelEngine engine(io, io, state_);
-    (engine.*operation)(t);
+    RunEngineStep<ParallelEngine>(this, state_, step, args...);
 }
 
 void TForm3::Button1Click()

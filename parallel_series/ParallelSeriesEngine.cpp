@@ -9,14 +9,12 @@
 #include "engine/Refusal.h"
 #include "engine/ResultGrids.h"
 #include "engine/SojournTimes.h"
-#include "numbers/CriticalTimeSearch.h"
 #include "numbers/NumberRules.h"
 #include "numbers/ParallelWork.h"
 #include "numbers/PlotPass.h"
 #include "numbers/Trapezoid.h"
-#include "parallel_series/LargeSeriesLimit.h"
+#include "parallel_series/ParallelSeriesLimits.h"
 #include "parallel_series/ParallelSeriesTexts.h"
-#include "parallel_series/SmallSeriesLimit.h"
 
 #include <algorithm>
 
@@ -192,7 +190,7 @@ void ParallelSeriesEngine::Compute()
     out_.clearCurves();
     requireLimitCase();
     const long long rows = elementRows();
-    RequirePlotInputs(in_, out_, kFineStep, [this] { return states(); });
+    RequirePlotInputs(in_, out_, kPlotStep, [this] { return states(); });
     requireIntensityNumbers(rows);
     if (!state_.IntensitiesReady)
         Refuse(out_, Texts::IntensitiesNotReady);
@@ -336,7 +334,8 @@ void ParallelSeriesEngine::LimitniSpolehlivostniFunkce(double t)
         out_.setCell(LimRn, 0, c + 1, FloatToStr(c));
 
     const ParallelSeriesSystem system = CurrentSystem();
-    auto show = [&](const LimitCase& limit) {
+    // The grid takes the formula text beside what every limit case gives.
+    auto show = [&](const auto& limit) {
         for (int c = 1; c < U; ++c) {
             out_.setCell(LimRn, 3, 0, QStringLiteral("T"));
             out_.setCell(LimRn, 1, c + 1, limit.Formula(c));
@@ -345,7 +344,7 @@ void ParallelSeriesEngine::LimitniSpolehlivostniFunkce(double t)
         }
         out_.setCell(LimRn, 3, 1, in_.fieldText(cas));
         const int plotted = IntOf(in_, StavKresli);
-        plotCurve(2, kFineStep, [&](double x) { return RoundTo(limit.Curve(x, plotted), -4); });
+        plotCurve(2, kPlotStep, [&](double x) { return RoundTo(limit.Curve(x, plotted), -4); });
     };
     if (in_.isChecked(MalaSerie))
         show(SmallSeriesLimit(system, in_.fieldText(PocetPrvkuVPodsystemu), RealOf(in_, PocetPrvkuVPodsystemu)));
@@ -390,7 +389,7 @@ void ParallelSeriesEngine::StredniDobaSystemu()
     const ParallelSeriesSystem system = CurrentSystem();
     TrapezoidIntegration::Node node{[&](double t, std::vector<double>& values) {
         for (int c = 1; c < U; ++c)
-            values[c] = RoundTo(system.Reliability(t, c, true), -4);
+            values[c] = system.ShownReliability(c, t);
     }};
     node.keep = [&](const std::vector<double>& values) {
         std::copy(values.begin() + 1, values.begin() + U, state_.StateReliability.begin() + 1);
@@ -427,11 +426,11 @@ void ParallelSeriesEngine::SpolehlivostniFunkce(double t)
     for (int c = 1; c < U; ++c) {
         out_.setCell(Rn, 0, c + 1, FloatToStr(c));
         out_.setCell(Rn, 1, c + 1, formulas.at(size_t(c - 1)));
-        out_.setCell(Rn, 2, c + 1, FloatToStr(RoundTo(system.Reliability(t, c, true), -4)));
+        out_.setCell(Rn, 2, c + 1, FloatToStr(system.ShownReliability(c, t)));
     }
     const int plotted = IntOf(in_, StavKresli);
     // Shown rounded, the reliability follows its products: monotone where those are.
-    plotCurve(1, kFineStep, [&](double x) { return RoundTo(system.Reliability(x, plotted, true), -4); },
+    plotCurve(1, kPlotStep, [&](double x) { return system.ShownReliability(plotted, x); },
               plotted >= 1 && plotted < U && system.RiskNeverFalls(plotted));
 }
 
@@ -441,7 +440,7 @@ void ParallelSeriesEngine::SpolFce(double t)
     SizeArray(state_.StateReliability, U + 1);
     const ParallelSeriesSystem system = CurrentSystem();
     for (int c = 1; c < U; ++c)
-        state_.StateReliability[c] = RoundTo(system.Reliability(t, c, true), -4);
+        state_.StateReliability[c] = system.ShownReliability(c, t);
 }
 
 // A refused critical state ends only the risk step; the chain goes on with the chart.
@@ -455,31 +454,21 @@ void ParallelSeriesEngine::Riziko()
     if (!CriticalStateAccepted(out_, critical, states(), kLowestCriticalState))
         return;
     const ParallelSeriesSystem system = CurrentSystem();
-    auto risk = [&](double tau) { return ParallelSeriesFormulas::RiskAt(system, tau, critical); };
     writeRiskGrid(system, critical, t);
 
     const double permitted = Store(RealOf(in_, PovoleneRiziko));
-    // A count left negative can make the risk fall again; then every grid time is looked at.
-    const auto monotone =
-        system.RiskNeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
-    auto mayReach = [&](double first, double last) {
-        const ValueBounds bounds = system.RiskBetween(first, last, critical);
-        return bounds.mayFault || !(bounds.high < permitted);
-    };
     const std::optional<double> found =
-        CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, permitted, risk, monotone,
-                                 CriticalTimeSearch::kMaxSteps, ProgressOf(out_, SharedTexts::CriticalTimeStep),
-                                 mayReach, std::max(system.rows(), 1));
+        system.ShownCriticalTime(critical, permitted, ProgressOf(out_, SharedTexts::CriticalTimeStep));
     if (found) {
         out_.setVisible(KritCas, true);
-        out_.setFieldText(KritCas, FloatToStr(RoundTo(*found, -4)));
+        out_.setFieldText(KritCas, FloatToStr(*found));
     } else {
         out_.showMessage(Texts::CriticalTimeNotFound);
     }
     // The curve shows the risk rounded, so its products may end early; the search compares it whole.
-    plotCurve(3, kRiskStep,
+    plotCurve(3, kRiskPlotStep,
               [&](double x) { return RoundTo(ParallelSeriesFormulas::RiskAt(system, x, critical, true), -2); },
-              monotone == CriticalTimeSearch::Risk::NeverFalls);
+              system.RiskNeverFalls(critical));
 }
 
 void ParallelSeriesEngine::writeRiskGrid(const ParallelSeriesSystem& system, int critical, double t)

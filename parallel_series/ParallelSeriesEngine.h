@@ -52,8 +52,8 @@ public:
     ParallelSeriesSystem CurrentSystem() const { return CurrentParallelSeriesSystem(in_, state_); }
 
     // The reliability and limit curves step by 0.01, the risk curve by 0.1.
-    static constexpr long double kFineStep = 0.01L;
-    static constexpr long double kRiskStep = 0.1L;
+    static constexpr long double kPlotStep = 0.01L;
+    static constexpr long double kRiskPlotStep = 0.1L;
 
 private:
     void requireLimitCase();

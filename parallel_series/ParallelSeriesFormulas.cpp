@@ -1,5 +1,6 @@
 #include "parallel_series/ParallelSeriesFormulas.h"
 
+#include "numbers/CriticalTimeSearch.h"
 #include "numbers/EarlyEnd.h"
 #include "numbers/NumberRules.h"
 #include "parallel_series/ParallelSeriesEngine.h"
@@ -28,26 +29,42 @@ ParallelSeriesSystem::ParallelSeriesSystem(const ParallelSeriesState& data, int 
             rows_.push_back(entry);
         }
     }
-    // By state: the first kind from which every bracket is safe in the sense of EarlyEnd (each
-    // element factor in [0, 1], so the product in it and 1 minus that product too).
-    safeFrom_.assign(static_cast<size_t>(std::max(states_, 0) + 1), static_cast<int>(kinds_.size()));
+    buildProducts();
+}
+
+// Each kind's product over its element rows, for the states 0 ... U and any the rows hold beyond;
+// a state a row holds no intensity for has none (NaN), so it is never taken as safe.
+void ParallelSeriesSystem::buildProducts()
+{
+    int stateCount = std::max(states_, 0) + 1;
+    for (size_t row = 1; row < rows_.size(); ++row)
+        stateCount = std::max(stateCount, rows_[row].states);
+    products_.resize(kinds_.size());
+    for (size_t i = 1; i < kinds_.size(); ++i) {
+        const Kind& kind = kinds_[i];
+        std::vector<double> counts;
+        for (int j = 1; j <= kind.elementKinds; ++j)
+            counts.push_back(rows_[kind.firstRow + j].elementCount);
+        auto rate = [&](int state, int j) {
+            const Row& entry = rows_[kind.firstRow + 1 + j];
+            return state < entry.states ? entry.intensities[state] : std::nan("");
+        };
+        products_[i] = ExpFactorProduct(FactorProduct::Storage::EachFactorStored, kind.elementKinds, stateCount, rate,
+                                        counts);
+    }
+    // By state: the first kind (0-based) from which every bracket is safe in the sense of EarlyEnd
+    // (each element factor in [0, 1], so the product in it and 1 minus that product too).
+    safeFrom_.assign(static_cast<size_t>(std::max(states_, 0) + 1), kinds());
     for (int state = 0; state <= states_; ++state) {
         int& first = safeFrom_[static_cast<size_t>(state)];
-        while (first > 1 && kindIsSafe(first - 1, state))
+        while (first > 0 && kindIsSafe(first, state))
             --first;
     }
 }
 
 bool ParallelSeriesSystem::kindIsSafe(int i, int state) const
 {
-    const Kind& kind = kinds_[i];
-    if (!EarlyEnd::SafeExponent(kind.subsystemCount))
-        return false;
-    for (int row = kind.firstRow + 1; row <= kind.firstRow + kind.elementKinds; ++row)
-        if (state >= rows_[row].states || !EarlyEnd::SafeRate(rows_[row].intensities[state]) ||
-            !EarlyEnd::SafeExponent(rows_[row].elementCount))
-            return false;
-    return true;
+    return EarlyEnd::SafeExponent(kinds_[i].subsystemCount) && products_[i].AllSafe(state);
 }
 
 double ParallelSeriesSystem::elementFraction(int kind, int elementKind) const
@@ -62,29 +79,15 @@ double ParallelSeriesSystem::elementCount(int kind, int elementKind) const
 
 double ParallelSeriesSystem::Reliability(double t, int state, bool shownRounded) const
 {
-    const size_t mayEndFrom = shownRounded && t >= 0 && EarlyEnd::Allowed() && state >= 0 && state <= states_
-                                  ? static_cast<size_t>(safeFrom_[static_cast<size_t>(state)])
-                                  : kinds_.size();
-    // A factor known to be 1 (EarlyEnd::kFactorIsOne) is skipped, unless the plain evaluation is asked for.
-    const long double one = EarlyEnd::Allowed() ? EarlyEnd::kFactorIsOne : HUGE_VALL;
-    double reliability = 1.0;
-    for (size_t i = 1; i < kinds_.size(); ++i) {
-        const Kind& kind = kinds_[i];
-        double product = 1.0;
-        for (int row = kind.firstRow + 1; row <= kind.firstRow + kind.elementKinds; ++row) {
-            const Row& entry = rows_[row];
-            const long double x = static_cast<long double>(entry.intensities[state]) * t;
-            if (x >= one)
-                continue;
-            const double base = Store(1.0L - Exp(-x));
-            product = Store(product * Power(base, entry.elementCount));
-        }
-        const double base = Store(1.0L - product);
-        reliability = Store(reliability * Power(base, kind.subsystemCount));
-        if (i + 1 >= mayEndFrom && std::fabs(reliability) <= EarlyEnd::kNegligible)
-            break;
-    }
-    return reliability;
+    const int mayEndFrom = shownRounded && t >= 0 && EarlyEnd::Allowed() && state >= 0 && state <= states_
+                               ? safeFrom_[static_cast<size_t>(state)]
+                               : kinds();
+    auto bracket = [&](int k) {
+        const double base = products_[k + 1].ComplementAt(state, t);
+        return Power(base, kinds_[k + 1].subsystemCount);
+    };
+    return static_cast<double>(
+        FactorProduct::Multiply(FactorProduct::Storage::EachFactorStored, kinds(), mayEndFrom, bracket));
 }
 
 bool ParallelSeriesSystem::RiskNeverFalls(int state) const
@@ -102,23 +105,42 @@ bool ParallelSeriesSystem::RiskNeverFalls(int state) const
     return true;
 }
 
-// The reliability as Reliability forms it, bracket by bracket, then 1 minus it; a factor it skips
-// (rate·t >= 38) is exactly 1, which the bounds of its base and power hold too.
+// The reliability as Reliability forms it, bracket by bracket, then 1 minus it.
 ValueBounds ParallelSeriesSystem::RiskBetween(double first, double last, int state) const
 {
     ValueBounds reliability = ValueBounds::Exactly(1);
     for (size_t i = 1; i < kinds_.size() && !reliability.mayFault; ++i) {
-        const Kind& kind = kinds_[i];
-        ValueBounds product = ValueBounds::Exactly(1);
-        for (int row = kind.firstRow + 1; row <= kind.firstRow + kind.elementKinds; ++row) {
-            const Row& entry = rows_[row];
-            product = RiskBounds::StoredProduct(
-                product, RiskBounds::Power(RiskBounds::Base(entry.intensities[state], first, last), entry.elementCount));
-        }
+        const ValueBounds product = products_[i].Bounds(state, first, last);
         reliability = RiskBounds::StoredProduct(
-            reliability, RiskBounds::Power(RiskBounds::StoredComplement(product), kind.subsystemCount));
+            reliability, RiskBounds::Power(RiskBounds::StoredComplement(product), kinds_[i].subsystemCount));
     }
     return RiskBounds::StoredComplement(reliability);
+}
+
+double ParallelSeriesSystem::ShownReliability(int state, double t) const { return RoundTo(Reliability(t, state, true), -4); }
+
+std::optional<double> ParallelSeriesSystem::CriticalTime(int state, double permittedRisk,
+                                                         const WorkProgress& progress) const
+{
+    auto risk = [&](double tau) { return ParallelSeriesFormulas::RiskAt(*this, tau, state); };
+    // A count left negative can make the risk fall again; then every grid time is looked at.
+    const auto monotone =
+        RiskNeverFalls(state) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
+    auto mayReach = [&](double first, double last) {
+        const ValueBounds bounds = RiskBetween(first, last, state);
+        return bounds.mayFault || !(bounds.high < permittedRisk);
+    };
+    return CriticalTimeSearch::Find(0.001L, CriticalTimeSearch::Report::NextTime, permittedRisk, risk, monotone,
+                                    CriticalTimeSearch::kMaxSteps, progress, mayReach, std::max(rows(), 1));
+}
+
+std::optional<double> ParallelSeriesSystem::ShownCriticalTime(int state, double permittedRisk,
+                                                              const WorkProgress& progress) const
+{
+    const std::optional<double> found = CriticalTime(state, permittedRisk, progress);
+    if (!found)
+        return std::nullopt;
+    return RoundTo(*found, -4);
 }
 
 QString ParallelSeriesSystem::Formula(int state) const

@@ -9,6 +9,8 @@
 //
 // Built once per step from the module arrays; the counts n*p_ij and k*q_i are formed here once,
 // so evaluating the reliability at many times repeats only the exp and Power work.
+#include "engine/FactorProduct.h"
+#include "engine/SystemModel.h"
 #include "numbers/ModuleArrays.h"
 #include "numbers/RiskBounds.h"
 
@@ -18,7 +20,7 @@
 
 struct ParallelSeriesState;
 
-class ParallelSeriesSystem {
+class ParallelSeriesSystem : public SystemModel {
 public:
     ParallelSeriesSystem(const ParallelSeriesState& data, int kinds, int states, int subsystems, int elements);
 
@@ -43,9 +45,18 @@ public:
     // exact only up to that rounding.
     double Reliability(double t, int state, bool shownRounded = false) const;
 
+    // R(t, c) to 4 decimals.
+    double ShownReliability(int state, double t) const override;
+
     // Whether 1 - R(t, c) can only grow with the time: every intensity of the state and every
     // count n*p_ij and k*q_i not negative (a count the layout left negative, or NaN, may not).
-    bool RiskNeverFalls(int state) const;
+    bool RiskNeverFalls(int state) const override;
+
+    // The first time of the grid 0.001, 0.002, ... one step past which the risk 1 - R(tau, c)
+    // reaches the permitted risk, unrounded, or nothing when a hundred million steps do not.
+    std::optional<double> CriticalTime(int state, double permittedRisk, const WorkProgress& progress = {}) const;
+    std::optional<double> ShownCriticalTime(int state, double permittedRisk,
+                                            const WorkProgress& progress = {}) const override;
 
     // Bounds of RiskAt(tau, state) (unrounded) at every tau in [first, last], 0 <= first <= last
     // (RiskBounds).
@@ -59,6 +70,7 @@ public:
     QString Formula(int state) const;
 
 private:
+    void buildProducts();
     bool kindIsSafe(int kind, int state) const;
 
     struct Kind {
@@ -76,7 +88,9 @@ private:
 
     std::vector<Kind> kinds_;  // index 0 unused
     std::vector<Row> rows_;    // index 0 unused
-    // By state: the first kind from which every bracket is safe in the sense of EarlyEnd.
+    // By kind (index 0 unused): prod_j (1 - exp(-lambda_ij(c) t))^(n p_ij), each factor stored.
+    std::vector<ExpFactorProduct> products_;
+    // By state: the first kind (0-based) from which every bracket is safe in the sense of EarlyEnd.
     std::vector<int> safeFrom_;
     int states_;
     int subsystems_;

@@ -95,8 +95,9 @@ private:
     void arrange();
 
     // Runs one engine operation over this window's widgets.
-    void run(const std::function<void(ParallelSeriesEngine&)>& operation);
-    void run(void (ParallelSeriesEngine::*operation)());
+    // One engine step over this window's widgets (RunEngineStep).
+    template <class... Params>
+    void run(void (ParallelSeriesEngine::*step)(Params...), Params... args);
 
     ParallelSeriesState state_;
 };

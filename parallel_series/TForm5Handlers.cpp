@@ -3,19 +3,14 @@
 // with its box; a step called on its own runs as the caller guards it.
 #include "parallel_series/TForm5.h"
 
+#include "toolkit/EngineStep.h"
 #include "toolkit/GuardedHandler.h"
 #include "toolkit/WidgetSystemIO.h"
 
-void TForm5::run(const std::function<void(ParallelSeriesEngine&)>& operation)
+template <class... Params>
+void TForm5::run(void (ParallelSeriesEngine::*step)(Params...), Params... args)
 {
-    WidgetSystemIO io(this);
-    ParallelSeriesEngine engine(io, io, state_);
-    operation(engine);
-}
-
-void TForm5::run(void (ParallelSeriesEngine::*operation)())
-{
-    run([operation](ParallelSeriesEngine& engine) { (engine.*operation)(); });
+    RunEngineStep<ParallelSeriesEngine>(this, state_, step, args...);
 }
 
 // Reading the fields changes nothing, so the window lends its widgets for input alone.
@@ -60,15 +55,15 @@ void TForm5::Kresli() { run(&ParallelSeriesEngine::Kresli); }
 
 void TForm5::LimitniSpolehlivostniFunkce(double t)
 {
-    run([t](ParallelSeriesEngine& engine) { engine.LimitniSpolehlivostniFunkce(t); });
+    run(&ParallelSeriesEngine::LimitniSpolehlivostniFunkce, t);
 }
 
 void TForm5::SpolehlivostniFunkce(double t)
 {
-    run([t](ParallelSeriesEngine& engine) { engine.SpolehlivostniFunkce(t); });
+    run(&ParallelSeriesEngine::SpolehlivostniFunkce, t);
 }
 
 void TForm5::SpolFce(double t)
 {
-    run([t](ParallelSeriesEngine& engine) { engine.SpolFce(t); });
+    run(&ParallelSeriesEngine::SpolFce, t);
 }

@@ -12,6 +12,7 @@
 #include "numbers/NumberRules.h"
 #include "numbers/PlotPass.h"
 #include "series/SeriesFormulas.h"
+#include "series/SeriesModel.h"
 #include "series/SeriesTexts.h"
 
 #include <algorithm>
@@ -101,7 +102,7 @@ void SeriesEngine::ClearIntensities()
 void SeriesEngine::Compute()
 {
     out_.clearCurves();
-    RequirePlotInputs(in_, out_, kCurveStep, [this] { return IntOf(in_, u); });
+    RequirePlotInputs(in_, out_, kPlotStep, [this] { return IntOf(in_, u); });
     const int states = IntOf(in_, u);
     const int kinds = IntOf(in_, PocetDruhu);
     requireNumericCells(kinds, states);
@@ -226,9 +227,10 @@ void SeriesEngine::SpolehlivostniFunkce()
     for (int state = 1; state < states; ++state)
         state_.SystemIntensities[state] = SeriesFormulas::SystemIntensity(state_.WeightedIntensities, kinds, state);
     const double t = Store(RealOf(in_, cas));
+    const SeriesModel model(state_.SystemIntensities);
     RealArray reliability(std::max(states, 1), 0.0);
     for (int state = 1; state < states; ++state)
-        reliability[state] = SeriesFormulas::ReliabilityAt(state_.SystemIntensities[state], t);
+        reliability[state] = model.ShownReliability(state, t);
     WriteReliabilityHeader(out_, Rn, in_.fieldText(cas));
     for (int state = 1; state < states; ++state) {
         out_.setCell(Rn, 0, state + 1, FloatToStr(state));
@@ -328,8 +330,7 @@ void SeriesEngine::Riziko()
     // The series window does not search: its critical time is the closed form
     // -ln(1 - p) / Lambda(c), where 1 - exp(-Lambda(c) t) meets p, rounded to 4 decimals, so no
     // grid of times and no step-by-step loop stands behind it.
-    const double criticalTime =
-        SeriesFormulas::CriticalTime(ValueAt(state_.SystemIntensities, critical), permittedRisk);
+    const double criticalTime = *SeriesModel(state_.SystemIntensities).ShownCriticalTime(critical, permittedRisk);
     out_.setVisible(KritCas, true);
     out_.setFieldText(KritCas, FloatToStr(criticalTime));
 }
@@ -348,7 +349,7 @@ void SeriesEngine::Kresli()
 {
     const int critical = IntOf(in_, KritStav);
     // Kresli is published and may run on its own, without the checks of Počítej before it.
-    RequirePlotSize(out_, RealOf(in_, CasKresli), kCurveStep);
+    RequirePlotSize(out_, RealOf(in_, CasKresli), kPlotStep);
     out_.showChart();
     const double range = Store(RealOf(in_, CasKresli));
     plotCurve(1, range, SeriesFormulas::CurveValue, ValueAt(state_.SystemIntensities, IntOf(in_, StavKresli)));
@@ -360,6 +361,6 @@ void SeriesEngine::Kresli()
 
 void SeriesEngine::plotCurve(int curve, double range, double (*value)(double, double), double intensity)
 {
-    PlotCurve(kCurveStep, range, 1, [&](double t) { return value(intensity, t); },
+    PlotCurve(kPlotStep, range, 1, [&](double t) { return value(intensity, t); },
               [&](double t, double y) { out_.addPoint(curve, t, y); }, ProgressOf(out_, SharedTexts::CurveStep));
 }

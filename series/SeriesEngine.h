@@ -40,7 +40,7 @@ public:
     void Kresli();
 
     // Every curve of this window steps its time by 0.1.
-    static constexpr long double kCurveStep = 0.1L;
+    static constexpr long double kPlotStep = 0.1L;
 
 private:
     void layOutPowerForm(int kinds);

@@ -94,7 +94,9 @@ private:
 
 
     // Runs one engine operation over this window's widgets.
-    void run(void (SeriesEngine::*operation)());
+    // One engine step over this window's widgets (RunEngineStep).
+    template <class... Params>
+    void run(void (SeriesEngine::*step)(Params...), Params... args);
 
     SeriesState state_;
 };

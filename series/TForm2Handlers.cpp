@@ -3,14 +3,13 @@
 // box; a step called on its own runs as the caller guards it.
 #include "series/TForm2.h"
 
+#include "toolkit/EngineStep.h"
 #include "toolkit/GuardedHandler.h"
-#include "toolkit/WidgetSystemIO.h"
 
-void TForm2::run(void (SeriesEngine::*operation)())
+template <class... Params>
+void TForm2::run(void (SeriesEngine::*step)(Params...), Params... args)
 {
-    WidgetSystemIO io(this);
-    SeriesEngine engine(io, io, state_);
-    (engine.*operation)();
+    RunEngineStep<SeriesEngine>(this, state_, step, args...);
 }
 
 void TForm2::Button1Click()

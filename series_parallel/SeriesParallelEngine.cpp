@@ -14,7 +14,6 @@
 #include "numbers/ParallelWork.h"
 #include "numbers/PlotPass.h"
 #include "numbers/Trapezoid.h"
-#include "series_parallel/CriticalTime.h"
 #include "series_parallel/KindProduct.h"
 #include "series_parallel/RowIntensityMath.h"
 #include "series_parallel/SeriesParallelFormulas.h"
@@ -214,7 +213,7 @@ void SeriesParallelEngine::runComputeChecks()
 {
     // The number of pair rows is read first: a fractional count of element kinds fails here.
     pairRowCount();
-    RequirePlotInputs(in_, out_, kFinePlotStep, [this] { return states(); });
+    RequirePlotInputs(in_, out_, kPlotStep, [this] { return states(); });
     requireIntensityNumbers();
     if (!state_.IntensitiesReady)
         Refuse(out_, SeriesParallelTexts::NotLaidOut);
@@ -402,7 +401,7 @@ void SeriesParallelEngine::SpolehlivostniFunkce(double t)
     for (int s = 1; s <= z; ++s)
         out_.setCell(Rn, 1, s + 1, formulas.at(size_t(s - 1)));
     for (int s = 1; s <= z; ++s)
-        out_.setCell(Rn, 2, s + 1, FloatToStr(Formulas::ReliabilityAt(product, s, t)));
+        out_.setCell(Rn, 2, s + 1, FloatToStr(product.ShownReliability(s, t)));
     plotReliability(product);
 }
 
@@ -421,7 +420,7 @@ void SeriesParallelEngine::plotReliability(const KindProduct& product)
     // Read where the pass would read it at its first point; the field does not change meanwhile.
     const int state = IntOf(in_, StavKresli);
     // Shown rounded, the reliability follows its product: monotone where that is.
-    plotCurve(1, kFinePlotStep, range, [&](double x) { return Formulas::ReliabilityAt(product, state, x); },
+    plotCurve(1, kPlotStep, range, [&](double x) { return product.ShownReliability(state, x); },
               state >= 1 && state <= product.states() && product.NeverFalls(state));
 }
 
@@ -433,7 +432,7 @@ void SeriesParallelEngine::SpolFce(double t)
         RowIntensitiesOf(meanElementIntensities(), IntOf(in_, PocetPrvkuVRade), kinds(), z);
     const KindProduct product = reliabilityProduct(rowIntensities);
     for (int s = 1; s <= z; ++s)
-        state_.StateReliability[s] = Formulas::ReliabilityAt(product, s, t);
+        state_.StateReliability[s] = product.ShownReliability(s, t);
 }
 
 // ---- Limit reliability function -------------------------------------------------------------
@@ -482,7 +481,7 @@ void SeriesParallelEngine::writeSmallSeriesLimit(const LimitBasis& basis)
         out_.setCell(LimRn, 3, row, FloatToStr(Formulas::NormalisedTime(t, shifts[row - 1], constants[row - 1])));
     }
     out_.setCell(LimRn, 3, 1, in_.fieldText(cas));
-    plotCurve(2, kFinePlotStep, plotRange(), [&](double x) { return Formulas::SmallSeriesCurveValue(dominant, x); });
+    plotCurve(2, kPlotStep, plotRange(), [&](double x) { return Formulas::SmallSeriesCurveValue(dominant, x); });
 }
 
 void SeriesParallelEngine::writeLargeSeriesLimit(const LimitBasis& basis)
@@ -499,14 +498,14 @@ void SeriesParallelEngine::writeLargeSeriesLimit(const LimitBasis& basis)
         stateFormulas(z, n, [&](int s) { return Formulas::LimitText(ratios, state_.RowFractions, k, n, s); });
     for (int s = 1; s <= z; ++s) {
         out_.setCell(LimRn, 1, s + 1, formulas.at(size_t(s - 1)));
-        out_.setCell(LimRn, 2, s + 1, FloatToStr(Formulas::ReliabilityAt(limit, s, t)));
+        out_.setCell(LimRn, 2, s + 1, FloatToStr(limit.ShownReliability(s, t)));
         out_.setCell(LimRn, 3, s + 1, FloatToStr(Formulas::NormalisedTime(t, shifts[s], constants[s])));
         out_.setCell(LimRn, 3, 0, QStringLiteral("T"));
     }
     out_.setCell(LimRn, 3, 1, in_.fieldText(cas));
     const double range = plotRange();
     const int state = IntOf(in_, StavKresli);
-    plotCurve(2, kFinePlotStep, range, [&](double x) { return Formulas::ReliabilityAt(limit, state, x); },
+    plotCurve(2, kPlotStep, range, [&](double x) { return limit.ShownReliability(state, x); },
               state >= 1 && state <= limit.states() && limit.NeverFalls(state));
 }
 
@@ -550,7 +549,7 @@ void SeriesParallelEngine::StredniDobaSystemu()
         RowIntensitiesOf(meanElementIntensities(), IntOf(in_, PocetPrvkuVRade), kinds(), z));
     TrapezoidIntegration::Node node{[&](double t, std::vector<double>& values) {
         for (int s = 1; s <= z; ++s)
-            values[s] = Formulas::ReliabilityAt(product, s, t);
+            values[s] = product.ShownReliability(s, t);
     }};
     node.keep = [&](const std::vector<double>& values) {
         std::copy(values.begin() + 1, values.begin() + z + 1, state_.StateReliability.begin() + 1);
@@ -558,7 +557,7 @@ void SeriesParallelEngine::StredniDobaSystemu()
     // The states before the one that faults keep that node's values.
     node.fault = [&](double t) {
         for (int s = 1; s <= z; ++s)
-            state_.StateReliability[s] = Formulas::ReliabilityAt(product, s, t);
+            state_.StateReliability[s] = product.ShownReliability(s, t);
     };
     node.cost = static_cast<long long>(z) * static_cast<long long>(std::max<size_t>(state_.Intensities.size(), 1));
     const std::vector<double> integrals =
@@ -594,7 +593,6 @@ void SeriesParallelEngine::Riziko()
     RequireTableSize(out_, U, n);
     SizeMatrix(state_.RowIntensities, std::max<long long>(state_.RowIntensities.size(), n + 1), U + 1);
     const KindProduct product = reliabilityProduct(state_.RowIntensities);
-    auto risk = [&](double tau) { return product.at(critical, tau); };
     // What is shown of the risk, rounded, may end the product early; the search compares it whole.
     auto shownRisk = [&](double tau, int decimals) { return RoundTo(product.at(critical, tau, true), -decimals); };
 
@@ -604,20 +602,15 @@ void SeriesParallelEngine::Riziko()
     out_.setCell(FunkceRizika, 1, 1, FloatToStr(shownRisk(t, 4)));
 
     const double permittedRisk = Store(RealOf(in_, PovoleneRiziko));
-    const auto monotone =
-        product.NeverFalls(critical) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
-    auto mayReach = [&](double first, double last) { return product.MayReach(critical, permittedRisk, first, last); };
     if (const std::optional<double> found =
-            CriticalTimeOf(permittedRisk, risk, monotone, CriticalTimeSearch::kMaxSteps,
-                           ProgressOf(out_, SharedTexts::CriticalTimeStep), mayReach, std::max(n, 1))) {
-        out_.setFieldText(KritCas, FloatToStr(RoundTo(*found, -4)));
+            product.ShownCriticalTime(critical, permittedRisk, ProgressOf(out_, SharedTexts::CriticalTimeStep))) {
+        out_.setFieldText(KritCas, FloatToStr(*found));
         out_.setVisible(KritCas, true);
     } else {
         out_.showMessage(SeriesParallelTexts::CriticalTimeNotFound);
     }
 
-    plotCurve(3, kRiskPlotStep, plotRange(), [&](double x) { return shownRisk(x, 2); },
-              monotone == CriticalTimeSearch::Risk::NeverFalls);
+    plotCurve(3, kRiskPlotStep, plotRange(), [&](double x) { return shownRisk(x, 2); }, product.RiskNeverFalls(critical));
 }
 
 void SeriesParallelEngine::Kresli() { out_.showChart(); }

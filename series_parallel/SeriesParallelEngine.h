@@ -48,7 +48,7 @@ public:
     void Kresli();
 
     // The reliability and limit curves step their time by 0.01, the risk curve by 0.1.
-    static constexpr long double kFinePlotStep = 0.01L;
+    static constexpr long double kPlotStep = 0.01L;
     static constexpr long double kRiskPlotStep = 0.1L;
 
 private:

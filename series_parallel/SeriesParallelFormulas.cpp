@@ -47,8 +47,6 @@ QString LimitText(const RealMatrix& ratios, const RealArray& rowFractions, int r
            factorsText(ratios, rowFractions, rows, kinds, state, QStringLiteral("(1-exp(-"), QStringLiteral("*t))^"));
 }
 
-double ReliabilityAt(const KindProduct& product, int state, double t) { return RoundTo(1.0L - product.at(state, t, true), -4); }
-
 int ReferenceKind(const RealMatrix& meanIntensities, int kinds)
 {
     int reference = 1;

@@ -1,7 +1,8 @@
 #pragma once
 // The formulas of the series-parallel system over the module's arrays, and the texts that show
-// them. The products over the row kinds are KindProduct's, the mean and row intensities
-// RowIntensityMath's and the critical-time search CriticalTime's.
+// them. The products over the row kinds, R(t, s) = 1 − Π_i [1 − exp(−Λ_i(s)·t)]^(k·q_i) and the
+// critical-time search are KindProduct's (the system's model), the mean and row intensities
+// RowIntensityMath's.
 //
 // Every value is formed in extended precision (long double) and stored as a double exactly where
 // it is kept; divisions, ln and exp go through the number rules, so a zero intensity faults as
@@ -32,9 +33,6 @@ QString RiskText(const RealMatrix& rowIntensities, const RealArray& rowFractions
 
 // "1-(1-exp(-" ratio_1(s) "*t))^" k·q_1 … with the ratios to 2 decimals.
 QString LimitText(const RealMatrix& ratios, const RealArray& rowFractions, int rows, int kinds, int state);
-
-// R(t, s) = 1 − Π_i [1 − exp(−Λ_i(s)·t)]^(k·q_i) to 4 decimals.
-double ReliabilityAt(const KindProduct& product, int state, double t);
 
 // The reference kind of the limit function: the last of those with the smallest mean intensity
 // out of state 1.

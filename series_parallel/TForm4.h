@@ -95,8 +95,9 @@ private:
     void connectButtons();
 
     // Runs one engine operation over this window's widgets.
-    void run(void (SeriesParallelEngine::*operation)());
-    void run(const std::function<void(SeriesParallelEngine&)>& operation);
+    // One engine step over this window's widgets (RunEngineStep).
+    template <class... Params>
+    void run(void (SeriesParallelEngine::*step)(Params...), Params... args);
 
     SeriesParallelState state_;
 };

@@ -4,6 +4,7 @@
 #include "series_parallel/TForm4.h"
 
 #include "series_parallel/SeriesParallelTexts.h"
+#include "toolkit/EngineStep.h"
 #include "toolkit/GuardedHandler.h"
 #include "toolkit/LongComputation.h"
 #include "toolkit/StringGrid.h"
@@ -51,16 +52,10 @@ private:
 
 }  // namespace
 
-void TForm4::run(void (SeriesParallelEngine::*operation)())
+template <class... Params>
+void TForm4::run(void (SeriesParallelEngine::*step)(Params...), Params... args)
 {
-    run([operation](SeriesParallelEngine& engine) { (engine.*operation)(); });
-}
-
-void TForm4::run(const std::function<void(SeriesParallelEngine&)>& operation)
-{
-    FittingSystemIO io(this);
-    SeriesParallelEngine engine(io, io, state_);
-    operation(engine);
+    RunEngineStep<SeriesParallelEngine, FittingSystemIO>(this, state_, step, args...);
 }
 
 void TForm4::Button1Click()
@@ -98,15 +93,15 @@ void TForm4::Kresli() { run(&SeriesParallelEngine::Kresli); }
 
 void TForm4::LimitniSpolehlivostniFunkce(double t)
 {
-    run([t](SeriesParallelEngine& engine) { engine.LimitniSpolehlivostniFunkce(t); });
+    run(&SeriesParallelEngine::LimitniSpolehlivostniFunkce, t);
 }
 
 void TForm4::SpolehlivostniFunkce(double t)
 {
-    run([t](SeriesParallelEngine& engine) { engine.SpolehlivostniFunkce(t); });
+    run(&SeriesParallelEngine::SpolehlivostniFunkce, t);
 }
 
 void TForm4::SpolFce(double t)
 {
-    run([t](SeriesParallelEngine& engine) { engine.SpolFce(t); });
+    run(&SeriesParallelEngine::SpolFce, t);
 }

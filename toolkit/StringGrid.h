@@ -7,6 +7,7 @@
 
 class QHelpEvent;
 class QMenu;
+class TextWidths;
 
 #include <optional>
 #include <vector>
@@ -112,9 +113,8 @@ private:
     bool typingGrid() const { return model_->editable(); }
     // The width the delegate asks for a cell, as sizeHintForColumn measures each cell.
     int cellWidthHint(int column, int row) const;
-    class NumberWidths;
     // What sizeHintForColumn gives a column, or a width that fits it alike, or nothing.
-    std::optional<int> cellsHint(int column, int narrowest, bool everyRowMeasured, const NumberWidths& numbers) const;
+    std::optional<int> cellsHint(int column, int narrowest, bool everyRowMeasured, const TextWidths& numbers) const;
     QModelIndex firstTypedCell() const;
     QModelIndex lastTypedCell() const;
     QModelIndex neighbourTypedCell(const QModelIndex& from, bool forward) const;

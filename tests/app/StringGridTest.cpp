@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QImage>
 #include <QScrollBar>
@@ -260,6 +261,40 @@ TEST(StringGrid, ColumnsFitTextsWhoseWidthIsAFractionOfAPixelOver)
         SCOPED_TRACE(texts[column].toStdString());
         EXPECT_GE(grid.columnWidth(column), int(std::ceil(metrics.horizontalAdvance(texts[column]))) + margins);
     }
+}
+
+// A font may kern or join the characters of a number, so that the number is laid out narrower or
+// wider than its characters one by one: its column must still fit it as laid out. The grid is
+// given the first installed font where the sum of the characters falls short of a number.
+TEST(StringGrid, ColumnsFitNumbersInAFontThatKernsThem)
+{
+    const QStringList numbers{"-7,7E-77-7,7E-77-7,7E-77", "4,7174717471747E-7", "0,1111111111111111111"};
+    const auto characters = [](const QFontMetricsF& metrics, const QString& text) {
+        qreal sum = 0;
+        for (const QChar character : text)
+            sum += metrics.horizontalAdvance(character);
+        return int(std::ceil(sum));
+    };
+    for (const QString& family : QFontDatabase::families())
+        for (const QString& number : numbers) {
+            QFont font(family);
+            font.setPointSizeF(9);
+            const QFontMetricsF metrics(font);
+            const int laidOut = int(std::ceil(metrics.horizontalAdvance(number)));
+            if (laidOut <= characters(metrics, number) || laidOut <= StringGrid::kDefaultColumnWidth)
+                continue;
+            SCOPED_TRACE((family + " " + number).toStdString());
+            StringGrid grid(nullptr, "Tab", 3, 2, 0, false);
+            grid.setFont(font);
+            grid.setCell(1, 1, number);
+            QApplication::processEvents();
+            const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
+            ASSERT_LT(laidOut + margins, grid.widestColumn());
+            EXPECT_GE(grid.columnWidth(1), laidOut + margins);
+            EXPECT_EQ(grid.cutText(grid.model()->index(1, 1)), "");
+            return;
+        }
+    GTEST_SKIP() << "no installed font lays a number out wider than its characters";
 }
 
 // A wide grid gives its spare room to the column that cuts its formula, as far as the formula

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <memory>
 
+#include <vector>
+
 namespace {
 
 // The grids the chain fills, in the order it shows them.
@@ -21,18 +23,6 @@ const QString kCountsDisagree = "Součet prvků jednotlivých druhů neodpovíd�
 const QString kCellsNotNumbers =
     "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!";
 const QString kNotPositive = "Intenzita přechodu musí být číslo větší jak 0! Desetinné číslo musí být zadáno s čárkou!";
-
-struct LimitCase {
-    const char* name;
-    QList<QPair<QString, QString>> fields;  // typed after the layout of the example
-    QList<TypedCell> cells;                 // typed into Tab2 after the layout
-    QList<QStringList> powerRows;           // when given, the example is laid out in the a^(u-b) form instead
-    QStringList boxes;                      // every box of the press, in order
-    bool endsInError;                       // the last box is the error box
-    int gridsShown;                         // how many of kChainGrids the press left visible
-    QList<ShownText> shown;
-    bool chainEnded;  // the chain ran to its end and cleared the layout flag
-};
 
 using Fields = QList<QPair<QString, QString>>;
 
@@ -89,180 +79,146 @@ protected:
 
     void layOutCase(const LimitCase& c)
     {
-        if (c.powerRows.isEmpty()) {
-            layOutExample();
-        } else {
+        if (c.powerForm) {
             driver->tick("VolbaIntenzit");
             typeExample();
             ASSERT_EQ(driver->press("Button2"), QStringList());
-            driver->typeRows("tabulka", c.powerRows);
+            driver->typeRows("tabulka", c.tableRows);
+        } else {
+            layOutExample();
         }
-        typeFields(c.fields);
-        TypeCells(*driver, c.cells);
+        TypeLimitInputs(*driver, c);
     }
 
     std::unique_ptr<TForm3> form;
     std::unique_ptr<WindowDriver> driver;
 };
 
-TEST_F(ParallelLimits, InputsPastTheLimitsEndThePressWithAMessageAFaultOrResults)
+// Each case a fresh window.
+const std::vector<LimitCase>& Cases()
 {
-    const LimitCase cases[] = {
+    static const std::vector<LimitCase> cases = {
         // The largest and the smallest 32-bit numbers in every field read as an integer.
-        {"elements 2147483647", {{"PocetPrvku", "2147483647"}}, {}, {}, {kCountsDisagree}, false, 0, {}, false},
-        {"elements -2147483648", {{"PocetPrvku", "-2147483648"}}, {}, {}, {kCountsDisagree}, false, 0, {}, false},
+        {.name = "elements 2147483647", .fields = {{"PocetPrvku", "2147483647"}}, .boxes = {kCountsDisagree}},
+        {.name = "elements -2147483648", .fields = {{"PocetPrvku", "-2147483648"}}, .boxes = {kCountsDisagree}},
+
         // Past the rows and columns laid out, the cells are empty.
-        {"kinds 2147483647", {{"PocetDruhu", "2147483647"}}, {}, {}, {kCellsNotNumbers}, false, 0, {}, false},
-        {"kinds -2147483648", {{"PocetDruhu", "-2147483648"}}, {}, {}, {kTableTooLarge}, false, 0, {}, false},
-        {"states 2147483647", {{"u", "2147483647"}}, {}, {}, {kCellsNotNumbers}, false, 0, {}, false},
-        {"states -2147483648", {{"u", "-2147483648"}}, {}, {}, {kPlotStateOutside}, false, 0, {}, false},
-        {"critical state 2147483647",
-         {{"KritStav", "2147483647"}},
-         {},
-         {},
-         {kUnreachable},
-         false,
-         5,
-         {{"Rn", 2, 3, "0,951"}, {"FunkceRizika", 1, 1, ""}},
-         true},
-        {"critical state -2147483648",
-         {{"KritStav", "-2147483648"}},
-         {},
-         {},
-         {"Kritický stav musí být nezáporný!"},
-         false,
-         0,
-         {},
-         false},
-        {"plotted state 2147483647", {{"StavKresli", "2147483647"}}, {}, {}, {kPlotStateOutside}, false, 0, {}, false},
-        {"plotted state -2147483648",
-         {{"StavKresli", "-2147483648"}},
-         {},
-         {},
-         {kPlotStateOutside},
-         false,
-         0,
-         {},
-         false},
+        {.name = "kinds 2147483647", .fields = {{"PocetDruhu", "2147483647"}}, .boxes = {kCellsNotNumbers}},
+        {.name = "kinds -2147483648", .fields = {{"PocetDruhu", "-2147483648"}}, .boxes = {kTableTooLarge}},
+        {.name = "states 2147483647", .fields = {{"u", "2147483647"}}, .boxes = {kCellsNotNumbers}},
+        {.name = "critical state 2147483647",
+         .fields = {{"KritStav", "2147483647"}},
+         .boxes = {kUnreachable},
+         .gridsShown = 5,
+         .shown = {{"Rn", 2, 3, "0,951"}, {"FunkceRizika", 1, 1, ""}},
+         .chainEnded = true},
+        {.name = "critical state -2147483648",
+         .fields = {{"KritStav", "-2147483648"}},
+         .boxes = {"Kritický stav musí být nezáporný!"}},
+
         // The nodes lie 2149633,28… apart, where R is 0: only the half of R(0) = 1 is left.
-        {"operation time 2147483647",
-         {{"DobaProvozu", "2147483647"}},
-         {},
-         {},
-         {},
-         false,
-         6,
-         {{"MSTab", 0, 1, "0"}, {"MSTab", 1, 1, "1074816,6401"}, {"KritCas", -1, 0, "3,1"}},
-         true},
-        {"operation time -2147483648",
-         {{"DobaProvozu", "-2147483648"}},
-         {},
-         {},
-         {"Doba provozu musí být nezáporná!"},
-         false,
-         0,
-         {},
-         false},
-        {"operation time 1E400",
-         {{"DobaProvozu", "1E400"}},
-         {},
-         {},
-         {"'1E400' is not a valid integer value."},
-         true,
-         2,
-         {},
-         false},
-        {"a count one past 32 bits",
-         {},
-         {{"Tab2", 3, 1, "2147483648"}},
-         {},
-         {"'2147483648' is not a valid integer value."},
-         true,
-         0,
-         {},
-         false},
+        {.name = "operation time 2147483647",
+         .fields = {{"DobaProvozu", "2147483647"}},
+         .gridsShown = 6,
+         .shown = {{"MSTab", 0, 1, "0"}, {"MSTab", 1, 1, "1074816,6401"}, {"KritCas", -1, 0, "3,1"}},
+         .chainEnded = true},
+        {.name = "operation time -2147483648",
+         .fields = {{"DobaProvozu", "-2147483648"}},
+         .boxes = {"Doba provozu musí být nezáporná!"}},
+        {.name = "operation time 1E400",
+         .fields = {{"DobaProvozu", "1E400"}},
+         .boxes = {"'1E400' is not a valid integer value."},
+         .endsInError = true,
+         .gridsShown = 2},
+        {.name = "a count one past 32 bits",
+         .cells = {{"Tab2", 3, 1, "2147483648"}},
+         .boxes = {"'2147483648' is not a valid integer value."},
+         .endsInError = true},
+
         // Added as whole numbers the counts make 3; the negative one is no count at all.
-        {"counts 2147483647 and -2147483644",
-         {},
-         {{"Tab2", 3, 1, "2147483647"}, {"Tab2", 3, 2, "-2147483644"}},
-         {},
-         {kNotPositive},
-         false,
-         0,
-         {},
-         false},
+        {.name = "counts 2147483647 and -2147483644",
+         .cells = {{"Tab2", 3, 1, "2147483647"}, {"Tab2", 3, 2, "-2147483644"}},
+         .boxes = {kNotPositive}},
 
         // Reals past the doubles fault where they are stored.
-        {"an intensity of 1E400", {}, {{"Tab2", 1, 1, "1E400"}}, {}, {kOverflow}, true, 0, {}, false},
-        {"a^(s-b) past the doubles", {}, {}, {{"2", "1E200", "-1"}, {"1", "2", "3"}}, {kOverflow}, true, 0, {}, false},
-        {"a time of 1E400", {{"cas", "1E400"}}, {}, {}, {kOverflow}, true, 0, {}, false},
-        {"a range of 1E400", {{"CasKresli", "1E400"}}, {}, {}, {kPlotTooLarge}, false, 0, {}, false},
-        {"a permitted risk of 1E400",
-         {{"PovoleneRiziko", "1E400"}},
-         {},
-         {},
-         {kOverflow},
-         true,
-         5,
-         {{"FunkceRizika", 1, 1, "0,0031"}, {"KritCas", -1, 0, ""}},
-         false},
+        {.name = "an intensity of 1E400",
+         .cells = {{"Tab2", 1, 1, "1E400"}},
+         .boxes = {kOverflow},
+         .endsInError = true},
+        {.name = "a^(s-b) past the doubles",
+         .powerForm = true,
+         .tableRows = {{"2", "1E200", "-1"}, {"1", "2", "3"}},
+         .boxes = {kOverflow},
+         .endsInError = true},
+        {.name = "a time of 1E400", .fields = {{"cas", "1E400"}}, .boxes = {kOverflow}, .endsInError = true},
+        {.name = "a range of 1E400", .fields = {{"CasKresli", "1E400"}}, .boxes = {kPlotTooLarge}},
+        {.name = "a permitted risk of 1E400",
+         .fields = {{"PovoleneRiziko", "1E400"}},
+         .boxes = {kOverflow},
+         .endsInError = true,
+         .gridsShown = 5,
+         .shown = {{"FunkceRizika", 1, 1, "0,0031"}, {"KritCas", -1, 0, ""}}},
+
         // The limit function is 0 there, and the normalised time (t − b_n)/a_n too large for 4 decimals.
-        {"a time of 1E300",
-         {{"cas", "1E300"}},
-         {},
-         {},
-         {"Invalid floating point operation."},
-         true,
-         1,
-         {{"LimRn", 2, 0, "Čas t= 1E300"}, {"LimRn", 2, 2, "0"}, {"LimRn", 3, 1, "1E300"}},
-         false},
+        {.name = "a time of 1E300",
+         .fields = {{"cas", "1E300"}},
+         .boxes = {"Invalid floating point operation."},
+         .endsInError = true,
+         .gridsShown = 1,
+         .shown = {{"LimRn", 2, 0, "Čas t= 1E300"}, {"LimRn", 2, 2, "0"}, {"LimRn", 3, 1, "1E300"}}},
 
         // A risk of exactly 1 needs every factor to be exactly 1: 1 − exp(−0,05·τ), rounded to
         // extended precision and then to a double, is 1 once 0,05·τ ≥ 37,4295 (54·ln 2 less 2^-11),
         // first at the grid time 748,6.
-        {"a permitted risk of 1", {{"PovoleneRiziko", "1"}}, {}, {}, {}, false, 6, {{"KritCas", -1, 0, "748,6"}}, true},
-        {"a permitted risk of 1,5",
-         {{"PovoleneRiziko", "1,5"}},
-         {},
-         {},
-         {kNotFound},
-         false,
-         5,
-         {{"FunkceRizika", 1, 1, "0,0031"}},
-         true},
+        {.name = "a permitted risk of 1",
+         .fields = {{"PovoleneRiziko", "1"}},
+         .gridsShown = 6,
+         .shown = {{"KritCas", -1, 0, "748,6"}},
+         .chainEnded = true},
+        {.name = "a permitted risk of 1,5",
+         .fields = {{"PovoleneRiziko", "1,5"}},
+         .boxes = {kNotFound},
+         .gridsShown = 5,
+         .shown = {{"FunkceRizika", 1, 1, "0,0031"}},
+         .chainEnded = true},
 
         // Underflow is silent: with every intensity 1E-300 no factor leaves 0 within any time shown,
         // R is 1 everywhere and the risk 0, and the search ends after its hundred million steps.
-        {"every intensity 1E-300",
-         {},
-         {{"Tab2", 1, 1, "1E-300"}, {"Tab2", 2, 1, "1E-300"}, {"Tab2", 1, 2, "1E-300"}, {"Tab2", 2, 2, "1E-300"}},
-         {},
-         {kNotFound},
-         false,
-         5,
-         {{"LimRn", 1, 2, "1-exp(-1exp(-t))"},
-          {"LimRn", 2, 2, "0,1266"},
-          {"LimRn", 3, 2, "-1,0986"},
-          {"MTab", 1, 1, "0"},
-          {"MTab", 2, 1, "1E300"},
-          {"MSTab", 0, 1, "0"},
-          {"MSTab", 1, 1, "10"},
-          {"Rn", 1, 2, "1-{[1-exp(-0*t)]^2[1-exp(-0*t)]^1}"},
-          {"Rn", 2, 2, "1"},
-          {"FunkceRizika", 1, 1, "0"}},
-         true},
+        {.name = "every intensity 1E-300",
+         .cells = {{"Tab2", 1, 1, "1E-300"}, {"Tab2", 2, 1, "1E-300"}, {"Tab2", 1, 2, "1E-300"}, {"Tab2", 2, 2, "1E-300"}},
+         .boxes = {kNotFound},
+         .gridsShown = 5,
+         .shown = {{"LimRn", 1, 2, "1-exp(-1exp(-t))"},
+                   {"LimRn", 2, 2, "0,1266"},
+                   {"LimRn", 3, 2, "-1,0986"},
+                   {"MTab", 1, 1, "0"},
+                   {"MTab", 2, 1, "1E300"},
+                   {"MSTab", 0, 1, "0"},
+                   {"MSTab", 1, 1, "10"},
+                   {"Rn", 1, 2, "1-{[1-exp(-0*t)]^2[1-exp(-0*t)]^1}"},
+                   {"Rn", 2, 2, "1"},
+                   {"FunkceRizika", 1, 1, "0"}},
+         .chainEnded = true},
     };
-    for (const LimitCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        reopen();
-        layOutCase(c);
-
-        ExpectPressOutcome(*driver, "Button3", c.boxes, c.endsInError, kChainGrids, c.gridsShown, c.shown);
-        EXPECT_EQ(form->State().IntensitiesReady, !c.chainEnded);
-        // Curves are drawn only by a chain that reached its plotting step.
-        EXPECT_EQ(WindowDriver::points("Series1").size(), c.chainEnded ? 5 : 0);
-    }
+    return cases;
 }
+
+class ParallelLimitCases : public ParallelLimits, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(ParallelLimitCases, EndThePressWithAMessageAFaultOrResults)
+{
+    const LimitCase& c = GetParam();
+    layOutCase(c);
+
+    ExpectLimitOutcome(*driver, "Button3", kChainGrids, c);
+    EXPECT_EQ(form->State().IntensitiesReady, !c.chainEnded);
+    // Curves are drawn only by a chain that reached its plotting step.
+    EXPECT_EQ(WindowDriver::points("Series1").size(), c.chainEnded ? 5 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(InputsEveryWindowRefusesAlike, ParallelLimitCases, testing::ValuesIn(SharedLimitCases()),
+                         LimitCaseName);
+INSTANTIATE_TEST_SUITE_P(InputsPastTheLimits, ParallelLimitCases, testing::ValuesIn(Cases()), LimitCaseName);
 
 TEST_F(ParallelLimits, ThePlotMayHoldAMillionPointsAndNoMore)
 {
@@ -279,35 +235,24 @@ TEST_F(ParallelLimits, ThePlotMayHoldAMillionPointsAndNoMore)
 
 // One element of one kind: the risk at τ is 1 − exp(−λ·τ), and 0,5 is reached near ln 2 / λ.
 // The search walks the grid 0,1, 0,2, … for at most a hundred million steps, up to τ ≈ 10^7.
-TEST_F(ParallelLimits, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
-{
-    const struct {
-        const char* intensity;
-        bool found;
-    } cases[] = {{"7,7E-8", true}, {"6,3E-8", false}};  // ln 2 / λ: 9 001 908 and 11 002 331
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.intensity);
-        reopen();
-        typeExample({{"PocetPrvku", "1"}, {"PocetDruhu", "1"}, {"u", "2"}, {"PovoleneRiziko", "0,5"}});
-        ASSERT_EQ(driver->press("Button2"), QStringList());
-        driver->typeRows("Tab2", {{c.intensity, "1"}});
+class ParallelSearch : public ParallelLimits, public testing::WithParamInterface<SearchCase> {};
 
-        EXPECT_EQ(PressInTime(*driver, "Button3"), c.found ? QStringList() : QStringList{kNotFound});
-        if (!c.found) {
-            // ln 2 / λ lies a tenth past the bound, far more than the rounding of the steps moves it.
-            EXPECT_EQ(driver->text("KritCas"), "");
-        } else {
-            const double lambda = Store(StrToFloat(c.intensity));
-            const std::optional<double> literal =
-                LiteralCriticalTime(0.1L, false, 0.5, 100000000, 0.999 * std::log(2.0) / lambda, [lambda](double tau) {
-                    return static_cast<long double>(Store(1.0L - Exp(-static_cast<long double>(lambda) * tau)));
-                });
-            ASSERT_TRUE(literal.has_value());
-            EXPECT_EQ(driver->text("KritCas"), CriticalTimeText(*literal));
-        }
-        EXPECT_FALSE(form->State().IntensitiesReady);
-    }
+TEST_P(ParallelSearch, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
+{
+    const SearchCase& c = GetParam();
+    typeExample({{"PocetPrvku", "1"}, {"PocetDruhu", "1"}, {"u", "2"}, {"PovoleneRiziko", "0,5"}});
+    ASSERT_EQ(driver->press("Button2"), QStringList());
+    driver->typeRows("Tab2", {{c.intensity, "1"}});
+
+    ExpectSearchOutcome(*driver, "Button3", c, 0.1L, false, [](double lambda, double tau) {
+        return static_cast<long double>(Store(1.0L - Exp(-static_cast<long double>(lambda) * tau)));
+    });
+    EXPECT_FALSE(form->State().IntensitiesReady);
 }
+
+// ln 2 / λ: 9 001 908 and 11 002 331.
+INSTANTIATE_TEST_SUITE_P(OneElement, ParallelSearch,
+                         testing::Values(SearchCase{"7,7E-8", true}, SearchCase{"6,3E-8", false}), SearchCaseName);
 
 // The largest tables, one bound at a time, with λ = 1 everywhere: 1000 kinds of one element in a
 // system of two states, where R(t) = 1 − (1 − e^−t)^1000 and the risk reaches 0,01 at τ = 5,3829

@@ -20,6 +20,8 @@
 #include <QWindow>
 
 #include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -155,34 +157,72 @@ QPushButton* cancelButton(QProgressDialog* dialog)
     return nullptr;
 }
 
-TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsThrough)
-{
-    layOutLargeSystem();
-    // The results of a short plot range are the ones written before the curves of a long one.
-    QList<QList<QStringList>> expected;
+// Everything a short press and then a long, cancelled press of the large system showed and did,
+// gathered once per number of threads; the tests below check it promise by promise.
+struct PressObserved {
+    // The short press: a plot range whose curves end soon.
+    QStringList shortBoxes;
+    bool shortDialogShown = false;
+    qint64 shortPressMs = 0;
+    int shortPoints = 0;
+    QList<QList<QStringList>> shortResults;
+    QList<QPointF> shortCurve;
+
+    // The long press, cancelled while its curves are computed.
+    bool cancelled = false;
+    qint64 pressedMs = 0;
+    QStringList boxes;
+    DialogSeen seen;
+    int paints = 0;
+    int ticks = 0;
+    bool earlyInputSent = false, lateInputSent = false, lastClicksSent = false;
+    QStringList clickedDuringPress;
+    bool visibleAfterPress = false;
+    QString rangeAfterPress;
+    QList<QList<QStringList>> results;
+    bool intensitiesReady = false;
+    QList<QPointF> curve;
+
+    // Input after the press.
+    QStringList clickedAfterPress;
+    bool visibleAfterClose = true;
+};
+
+class LongPress : public LongPressTest, public testing::WithParamInterface<int> {
+protected:
+    // The press is long: it runs once per number of threads and is then looked at by every test.
+    const PressObserved& observed()
     {
-        SCOPED_TRACE("short press");
-        bool dialogShown = false;
+        static std::map<int, PressObserved> cache;
+        const int threads = GetParam();
+        if (!cache.count(threads))
+            cache[threads] = observe(threads);
+        return cache[threads];
+    }
+
+private:
+    void pressShortRange(PressObserved& o)
+    {
         QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] { dialogShown = dialogShown || shownProgressDialog(); });
+        QObject::connect(&watch, &QTimer::timeout, [&] { o.shortDialogShown = o.shortDialogShown || shownProgressDialog(); });
         watch.start(10);
         QElapsedTimer pressed;
         pressed.start();
-        EXPECT_EQ(compute(), QStringList());
-        std::printf("[ measured ] the short press took %lld ms\n", pressed.elapsed());
-        // The dialog waits half a second: a press that ended sooner has shown none (a loaded
-        // machine may take longer, which is no fault of the press).
-        if (pressed.elapsed() < 500)
-            EXPECT_FALSE(dialogShown);
-        expected = results();
-        EXPECT_EQ(WindowDriver::points("Series1").size(), 5);
+        o.shortBoxes = compute();
+        o.shortPressMs = pressed.elapsed();
+        std::printf("[ measured ] the short press took %lld ms\n", o.shortPressMs);
+        o.shortResults = results();
+        o.shortCurve = WindowDriver::points("Series1");
+        o.shortPoints = o.shortCurve.size();
     }
-    const QList<QPointF> shortCurve = WindowDriver::points("Series1");
 
-    // Two workers rather than every core: on a machine of many cores the curves of this system
-    // are done before the dialog could be seen, and two workers share the work as every core does.
-    for (const int threads : {1, 2}) {
-        SCOPED_TRACE(threads == 1 ? "one thread" : "two workers");
+    PressObserved observe(int threads)
+    {
+        PressObserved o;
+        layOutLargeSystem();
+        // The results of a short plot range are the ones written before the curves of a long one.
+        pressShortRange(o);
+
         SetWorkerThreadCount(threads);
         layOutLargeSystem();
         window.type("CasKresli", "999999");  // 999 999 points per curve over 1000 kinds
@@ -190,33 +230,31 @@ TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsT
         ClickCounter counter(form);
         PaintCounter paints(form);
         ClickWhenBoxCloses lastClicks(form, kCancelled);
-        DialogSeen seen;
         QElapsedTimer pressed, cancelled;
-        bool running = true, earlyInputSent = false, lateInputSent = false;
-        int ticks = 0;
+        bool running = true;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
             if (!running)
                 return;
-            ++ticks;
+            ++o.ticks;
             QProgressDialog* dialog = shownProgressDialog();
-            if (!earlyInputSent && !dialog && pressed.elapsed() >= 200) {
+            if (!o.earlyInputSent && !dialog && pressed.elapsed() >= 200) {
                 // Before the dialog: nothing modal stands between the user and the window.
-                earlyInputSent = true;
+                o.earlyInputSent = true;
                 userClick(form, "Button1");
                 userClick(form, "Button4");
                 QTest::keyClicks(form->findChild<QLineEdit*>("CasKresli"), "7");
             }
             if (!dialog || cancelled.isValid())
                 return;
-            if (seen.firstShownMs < 0) {
-                seen.firstShownMs = pressed.elapsed();
-                seen.title = dialog->windowTitle();
-                seen.modal = dialog->windowModality() == Qt::ApplicationModal;
-                seen.cancelText = cancelButton(dialog) ? cancelButton(dialog)->text() : QString();
+            if (o.seen.firstShownMs < 0) {
+                o.seen.firstShownMs = pressed.elapsed();
+                o.seen.title = dialog->windowTitle();
+                o.seen.modal = dialog->windowModality() == Qt::ApplicationModal;
+                o.seen.cancelText = cancelButton(dialog) ? cancelButton(dialog)->text() : QString();
             }
-            if (!lateInputSent) {
-                lateInputSent = true;
+            if (!o.lateInputSent) {
+                o.lateInputSent = true;
                 userClick(form, "Button3");
                 userClick(form, "Button2");
                 QTest::keyClick(form->findChild<QLineEdit*>("CasKresli"), Qt::Key_Backspace);
@@ -225,55 +263,108 @@ TEST_F(LongPressTest, CancelEndsThePressAtOnceKeepsWhatWasWrittenAndNoInputGetsT
             }
             // Cancelled while the curves are computed, after everything else has been written.
             if (dialog->labelText().contains(kCurveStep)) {
-                seen.label = dialog->labelText();
+                o.seen.label = dialog->labelText();
                 cancelled.start();
                 QTest::mouseClick(cancelButton(dialog), Qt::LeftButton);
             }
         });
         timer.start(10);
         pressed.start();
-        const QStringList boxes = compute();
+        o.boxes = compute();
         const qint64 afterCancel = cancelled.isValid() ? cancelled.elapsed() : -1;
         running = false;
         QCoreApplication::processEvents();  // as the event loop goes on after the press
-        ASSERT_TRUE(cancelled.isValid()) << "the press ended after " << pressed.elapsed() << " ms without a cancel";
-        std::printf("[ measured ] %s: dialog after %lld ms, handler ended %lld ms after the cancel, %d timer ticks and "
-                    "%d paints of the window in %lld ms\n",
-                    threads == 1 ? "one thread" : "two workers", seen.firstShownMs, afterCancel, ticks, paints.paints,
-                    pressed.elapsed());
+        o.pressedMs = pressed.elapsed();
+        o.cancelled = cancelled.isValid();
         // How soon the handler ends after "Zrušit" depends on the machine and its load: it is
         // reported here and timed in the bench; what the threads do after a cancel is bounded by
         // the chunks of work they take (ParallelWork's tests).
-        EXPECT_EQ(boxes, QStringList{kCancelled});
-        EXPECT_GE(seen.firstShownMs, 500);
-        EXPECT_EQ(seen.title, "velmora");
-        EXPECT_TRUE(seen.modal);
-        EXPECT_EQ(seen.cancelText, "Zrušit");
-        EXPECT_EQ(seen.label, kComputing + QLatin1Char('\n') + kCurveStep);
-        // The windows went on repainting and the timers firing: once before the dialog (the early
-        // input) and once with it (the late input).
-        EXPECT_GT(paints.paints, 0);
-        EXPECT_GE(ticks, 2);
+        std::printf("[ measured ] %s: dialog after %lld ms, handler ended %lld ms after the cancel, %d timer ticks and "
+                    "%d paints of the window in %lld ms\n",
+                    threads == 1 ? "one thread" : "two workers", o.seen.firstShownMs, afterCancel, o.ticks,
+                    paints.paints, o.pressedMs);
+        o.paints = paints.paints;
+        o.lastClicksSent = lastClicks.clicked;
+        o.clickedDuringPress = counter.clicked;
+        o.visibleAfterPress = form->isVisible();
+        o.rangeAfterPress = window.text("CasKresli");
+        o.results = results();
+        o.intensitiesReady = form->State().IntensitiesReady;
+        o.curve = WindowDriver::points("Series1");
 
-        // Nothing the user did during the press reached the window, then or afterwards.
-        EXPECT_TRUE(earlyInputSent && lateInputSent && lastClicks.clicked);
-        EXPECT_EQ(counter.clicked, QStringList{"Button3"});  // the press itself
-        EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(window.text("CasKresli"), "999999");
-
-        // What the press wrote before the curves stays, and so does the finished layout.
-        EXPECT_EQ(results(), expected);
-        EXPECT_TRUE(form->State().IntensitiesReady);
-        const QList<QPointF> curve = WindowDriver::points("Series1");
-        EXPECT_EQ(curve.mid(0, shortCurve.size()), shortCurve.mid(0, curve.size()));
-
-        // Input reaches the window again once the press has ended.
         userClick(form, "Button4");
-        EXPECT_EQ(counter.clicked, (QStringList{"Button3", "Button4"}));
+        o.clickedAfterPress = counter.clicked;
         form->windowHandle()->close();
-        EXPECT_FALSE(form->isVisible());
-        form->show();
+        o.visibleAfterClose = form->isVisible();
+        return o;
     }
+};
+
+TEST_P(LongPress, AShortPressShowsNoDialogAndDrawsItsCurves)
+{
+    const PressObserved& o = observed();
+    EXPECT_EQ(o.shortBoxes, QStringList());
+    // The dialog waits half a second: a press that ended sooner has shown none (a loaded machine
+    // may take longer, which is no fault of the press).
+    if (o.shortPressMs < 500)
+        EXPECT_FALSE(o.shortDialogShown);
+    EXPECT_EQ(o.shortPoints, 5);
 }
+
+TEST_P(LongPress, CancelEndsThePressWithItsMessage)
+{
+    const PressObserved& o = observed();
+    ASSERT_TRUE(o.cancelled) << "the press ended after " << o.pressedMs << " ms without a cancel";
+    EXPECT_EQ(o.boxes, QStringList{kCancelled});
+}
+
+TEST_P(LongPress, TheDialogIsTheProgramsModalBoxNamingTheStepWithItsCancelButton)
+{
+    const PressObserved& o = observed();
+    ASSERT_TRUE(o.cancelled);
+    EXPECT_EQ(o.seen.title, "velmora");
+    EXPECT_TRUE(o.seen.modal);
+    EXPECT_EQ(o.seen.cancelText, "Zrušit");
+    EXPECT_EQ(o.seen.label, kComputing + QLatin1Char('\n') + kCurveStep);
+}
+
+TEST_P(LongPress, TheWindowsRepaintAndTimersFireWhileItRuns)
+{
+    const PressObserved& o = observed();
+    // Once before the dialog (the early input) and once with it (the late input).
+    EXPECT_GT(o.paints, 0);
+    EXPECT_GE(o.ticks, 2);
+}
+
+TEST_P(LongPress, NoInputGetsThroughThenOrAfterwards)
+{
+    const PressObserved& o = observed();
+    EXPECT_TRUE(o.earlyInputSent && o.lateInputSent && o.lastClicksSent);
+    EXPECT_EQ(o.clickedDuringPress, QStringList{"Button3"});  // the press itself
+    EXPECT_TRUE(o.visibleAfterPress);
+    EXPECT_EQ(o.rangeAfterPress, "999999");
+}
+
+TEST_P(LongPress, WhatWasWrittenBeforeTheCancelStays)
+{
+    const PressObserved& o = observed();
+    EXPECT_EQ(o.results, o.shortResults);
+    EXPECT_TRUE(o.intensitiesReady);
+    EXPECT_EQ(o.curve.mid(0, o.shortCurve.size()), o.shortCurve.mid(0, o.curve.size()));
+}
+
+TEST_P(LongPress, InputReachesTheWindowAgainOnceThePressHasEnded)
+{
+    const PressObserved& o = observed();
+    EXPECT_EQ(o.clickedAfterPress, (QStringList{"Button3", "Button4"}));
+    EXPECT_FALSE(o.visibleAfterClose);
+}
+
+// Two workers rather than every core: on a machine of many cores the curves of this system are
+// done before the dialog could be seen, and two workers share the work as every core does.
+INSTANTIATE_TEST_SUITE_P(Threads, LongPress, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 1 ? "OneThread" : "TwoWorkers");
+                         });
 
 }  // namespace

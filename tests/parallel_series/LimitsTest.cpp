@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+#include <vector>
+
 namespace {
 
 using ParallelSeriesLimits = ParallelSeriesWindow;
@@ -28,245 +30,143 @@ const QString kNotNumbers =
     "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!";
 const QString kFormula = "[1-(1-exp(-0,5*t))^2(1-exp(-0,25*t))^1]^3";
 
-struct LimitCase {
-    const char* name;
-    QList<QPair<QString, QString>> fields;  // typed after the layouts of the system
-    QList<TypedCell> cells;                 // typed after the layouts
-    bool powerForm;                         // the intensities of the system in the a^(u-b) form
-    QList<QStringList> intensityRows;       // when given, in place of the system's own
-    QStringList boxes;                      // every box of the press, in order
-    bool endsInError;                       // the last box is the error box
-    int gridsShown;                         // how many of kChainGrids the press left visible
-    QList<ShownText> shown;
-    bool chainEnded;  // the chain ran to its end and cleared the layout flag
-};
-
 // The system of the fixture: one kind of 3 subsystems of 3 elements, with 2 elements of
 // λ = 0,5 and 1 of λ = 0,25; two states, t = 1, critical state 1, permitted risk 0,5, the small
 // case, range 1.
-TEST_F(ParallelSeriesLimits, InputsPastTheLimitsEndThePressWithAMessageAFaultOrResults)
+// Each case a fresh window.
+const std::vector<LimitCase>& Cases()
 {
-    const LimitCase cases[] = {
+    static const std::vector<LimitCase> cases = {
         // The largest and the smallest 32-bit numbers in every field read as an integer.
         // L(c) sums the fractions q_i = 3/k themselves, so the limit factor rounds to 0.
-        {"subsystems 2147483647",
-         {{"PocetPodsystemu", "2147483647"}},
-         {},
-         false,
-         {},
-         {kSubsystemSum},
-         false,
-         6,
-         {{"Rn", 1, 2, kFormula}, {"LimRn", 1, 2, "exp(-0*t^3)"}, {"LimRn", 2, 2, "1"}},
-         true},
+        {.name = "subsystems 2147483647",
+         .fields = {{"PocetPodsystemu", "2147483647"}},
+         .boxes = {kSubsystemSum},
+         .gridsShown = 6,
+         .shown = {{"Rn", 1, 2, kFormula}, {"LimRn", 1, 2, "exp(-0*t^3)"}, {"LimRn", 2, 2, "1"}},
+         .chainEnded = true},
+
         // k^(1/n) of a negative k is the power of a negative base.
-        {"subsystems -2147483648",
-         {{"PocetPodsystemu", "-2147483648"}},
-         {},
-         false,
-         {},
-         {kSubsystemSum, kInvalid},
-         true,
-         1,
-         {},
-         false},
+        {.name = "subsystems -2147483648",
+         .fields = {{"PocetPodsystemu", "-2147483648"}},
+         .boxes = {kSubsystemSum, kInvalid},
+         .endsInError = true,
+         .gridsShown = 1},
+
         // x^2147483647 underflows silently below x = 1: the limit curve is 1 there.
-        {"elements in a subsystem 2147483647",
-         {{"PocetPrvkuVPodsystemu", "2147483647"}},
-         {},
-         false,
-         {},
-         {kElementSum},
-         false,
-         6,
-         {{"Rn", 1, 2, kFormula}, {"LimRn", 1, 2, "exp(-1*t^2147483647)"}, {"LimRn", 2, 2, "0,3679"}},
-         true},
+        {.name = "elements in a subsystem 2147483647",
+         .fields = {{"PocetPrvkuVPodsystemu", "2147483647"}},
+         .boxes = {kElementSum},
+         .gridsShown = 6,
+         .shown = {{"Rn", 1, 2, kFormula}, {"LimRn", 1, 2, "exp(-1*t^2147483647)"}, {"LimRn", 2, 2, "0,3679"}},
+         .chainEnded = true},
+
         // The limit curve at x = 0 raises 0 to the power −2147483648.
-        {"elements in a subsystem -2147483648",
-         {{"PocetPrvkuVPodsystemu", "-2147483648"}},
-         {},
-         false,
-         {},
-         {kElementSum, kDivision},
-         true,
-         1,
-         {{"LimRn", 1, 2, "exp(-1*t^-2147483648)"}, {"LimRn", 2, 2, "0,3679"}},
-         false},
+        {.name = "elements in a subsystem -2147483648",
+         .fields = {{"PocetPrvkuVPodsystemu", "-2147483648"}},
+         .boxes = {kElementSum, kDivision},
+         .endsInError = true,
+         .gridsShown = 1,
+         .shown = {{"LimRn", 1, 2, "exp(-1*t^-2147483648)"}, {"LimRn", 2, 2, "0,3679"}}},
+
         // Past the columns and rows laid out, the cells are empty.
-        {"states 2147483647", {{"u", "2147483647"}}, {}, false, {}, {kNotNumbers}, false, 0, {}, false},
-        {"states -2147483648", {{"u", "-2147483648"}}, {}, false, {}, {kPlotStateOutside}, false, 0, {}, false},
-        {"subsystem kinds 2147483647",
-         {{"PocetDruhuPodsystemu", "2147483647"}},
-         {},
-         false,
-         {},
-         {"'' is not a valid integer value."},
-         true,
-         0,
-         {},
-         false},
-        {"subsystem kinds -2147483648",
-         {{"PocetDruhuPodsystemu", "-2147483648"}},
-         {},
-         false,
-         {},
-         {kTableTooLarge},
-         false,
-         0,
-         {},
-         false},
-        {"critical state 2147483647",
-         {{"KritStav", "2147483647"}},
-         {},
-         false,
-         {},
-         {kUnreachable},
-         false,
-         5,
-         {{"FunkceRizika", 1, 1, ""}},
-         true},
-        {"critical state -2147483648",
-         {{"KritStav", "-2147483648"}},
-         {},
-         false,
-         {},
-         {kCriticalNotPositive},
-         false,
-         5,
-         {{"FunkceRizika", 1, 1, ""}},
-         true},
-        {"plotted state 2147483647",
-         {{"StavKresli", "2147483647"}},
-         {},
-         false,
-         {},
-         {kPlotStateOutside},
-         false,
-         0,
-         {},
-         false},
-        {"plotted state -2147483648",
-         {{"StavKresli", "-2147483648"}},
-         {},
-         false,
-         {},
-         {kPlotStateOutside},
-         false,
-         0,
-         {},
-         false},
+        {.name = "states 2147483647", .fields = {{"u", "2147483647"}}, .boxes = {kNotNumbers}},
+        {.name = "subsystem kinds 2147483647",
+         .fields = {{"PocetDruhuPodsystemu", "2147483647"}},
+         .boxes = {"'' is not a valid integer value."},
+         .endsInError = true},
+        {.name = "subsystem kinds -2147483648",
+         .fields = {{"PocetDruhuPodsystemu", "-2147483648"}},
+         .boxes = {kTableTooLarge}},
+        {.name = "critical state 2147483647",
+         .fields = {{"KritStav", "2147483647"}},
+         .boxes = {kUnreachable},
+         .gridsShown = 5,
+         .shown = {{"FunkceRizika", 1, 1, ""}},
+         .chainEnded = true},
+
         // L = q = −2147483648/3, and exp(−L·t³) passes the extended range.
-        {"subsystems of the kind -2147483648",
-         {},
-         {{"tabulkaRady", 1, 1, "-2147483648"}},
-         false,
-         {},
-         {kSubsystemSum, kOverflow},
-         true,
-         1,
-         {{"LimRn", 1, 2, "exp(--715827882,6667*t^3)"}},
-         false},
-        {"element kinds of the kind 2147483647",
-         {},
-         {{"tabulkaRady", 2, 1, "2147483647"}},
-         false,
-         {},
-         {kNotNumbers},
-         false,
-         0,
-         {},
-         false},
+        {.name = "subsystems of the kind -2147483648",
+         .cells = {{"tabulkaRady", 1, 1, "-2147483648"}},
+         .boxes = {kSubsystemSum, kOverflow},
+         .endsInError = true,
+         .gridsShown = 1,
+         .shown = {{"LimRn", 1, 2, "exp(--715827882,6667*t^3)"}}},
+        {.name = "element kinds of the kind 2147483647",
+         .cells = {{"tabulkaRady", 2, 1, "2147483647"}},
+         .boxes = {kNotNumbers}},
+
         // Λ = 0,5^(2147483647/3)·0,25^(1/3) underflows silently to 0, and the normalising constant
         // 1/(k^(1/n)·Λ) divides by it.
-        {"elements of the kind 2147483647",
-         {},
-         {{"Tab2Intenzity", 2, 1, "2147483647"}},
-         false,
-         {},
-         {kElementSum, kDivision},
-         true,
-         1,
-         {{"LimRn", 2, 0, "Čas t= 1"}},
-         false},
+        {.name = "elements of the kind 2147483647",
+         .cells = {{"Tab2Intenzity", 2, 1, "2147483647"}},
+         .boxes = {kElementSum, kDivision},
+         .endsInError = true,
+         .gridsShown = 1,
+         .shown = {{"LimRn", 2, 0, "Čas t= 1"}}},
 
         // Reals past the doubles fault where they are stored.
-        {"an intensity of 1E400", {}, {{"Tab2Intenzity", 1, 1, "1E400"}}, false, {}, {kOverflow}, true, 0, {}, false},
-        {"a^(u-b) past the doubles",
-         {},
-         {},
-         true,
-         {{"1E200", "-1", "2"}, {"4", "", "1"}},
-         {kOverflow},
-         true,
-         0,
-         {},
-         false},
-        {"a time of 1E400", {{"cas", "1E400"}}, {}, false, {}, {kOverflow}, true, 0, {}, false},
-        {"a range of 1E400", {{"CasKresli", "1E400"}}, {}, false, {}, {kPlotTooLarge}, false, 0, {}, false},
-        // exp(−t³) is 0; the normalised time t·k^(1/n)·Λ is too large for 4 decimals.
-        {"a time of 1E300",
-         {{"cas", "1E300"}},
-         {},
-         false,
-         {},
-         {kInvalid},
-         true,
-         1,
-         {{"LimRn", 2, 0, "Čas t= 1E300"}, {"LimRn", 2, 2, "0"}},
-         false},
-        {"an operation time of 1E400", {{"DobaProvozu", "1E400"}}, {}, false, {}, {kOverflow}, true, 2, {}, false},
-        // I(c) = h·S with h = 1E300/999 is too large for 4 decimals.
-        {"an operation time of 1E300", {{"DobaProvozu", "1E300"}}, {}, false, {}, {kInvalid}, true, 2, {}, false},
-        {"a permitted risk of 1E400",
-         {{"PovoleneRiziko", "1E400"}},
-         {},
-         false,
-         {},
-         {kOverflow},
-         true,
-         5,
-         {{"FunkceRizika", 1, 0, "1-" + kFormula}, {"KritCas", -1, 0, ""}},
-         false},
+        {.name = "an intensity of 1E400",
+         .cells = {{"Tab2Intenzity", 1, 1, "1E400"}},
+         .boxes = {kOverflow},
+         .endsInError = true},
+        {.name = "a^(u-b) past the doubles",
+         .powerForm = true,
+         .tableRows = {{"1E200", "-1", "2"}, {"4", "", "1"}},
+         .boxes = {kOverflow},
+         .endsInError = true},
+        {.name = "a time of 1E400", .fields = {{"cas", "1E400"}}, .boxes = {kOverflow}, .endsInError = true},
+        {.name = "a range of 1E400", .fields = {{"CasKresli", "1E400"}}, .boxes = {kPlotTooLarge}},
+
+        {.name = "a permitted risk of 1E400",
+         .fields = {{"PovoleneRiziko", "1E400"}},
+         .boxes = {kOverflow},
+         .endsInError = true,
+         .gridsShown = 5,
+         .shown = {{"FunkceRizika", 1, 0, "1-" + kFormula}, {"KritCas", -1, 0, ""}}},
 
         // Underflow is silent: with every intensity 1E-300 no factor leaves 0 within any time
         // shown, R is 1 everywhere and the risk 0, and the search ends after its hundred million steps.
-        {"every intensity 1E-300",
-         {},
-         {{"Tab2Intenzity", 1, 1, "1E-300"}, {"Tab2Intenzity", 1, 2, "1E-300"}},
-         false,
-         {},
-         {kNotFound},
-         false,
-         5,
-         {{"MTab", 1, 1, "1E300"},
-          {"MTab", 1, 2, "1E300"},
-          {"LimRn", 2, 2, "0,3679"},
-          {"LimRn", 3, 2, "0"},
-          {"MSTab", 0, 1, "10"},
-          {"Rn", 2, 2, "1"},
-          {"FunkceRizika", 1, 1, "0"}},
-         true},
+        {.name = "every intensity 1E-300",
+         .cells = {{"Tab2Intenzity", 1, 1, "1E-300"}, {"Tab2Intenzity", 1, 2, "1E-300"}},
+         .boxes = {kNotFound},
+         .gridsShown = 5,
+         .shown = {{"MTab", 1, 1, "1E300"},
+                   {"MTab", 1, 2, "1E300"},
+                   {"LimRn", 2, 2, "0,3679"},
+                   {"LimRn", 3, 2, "0"},
+                   {"MSTab", 0, 1, "10"},
+                   {"Rn", 2, 2, "1"},
+                   {"FunkceRizika", 1, 1, "0"}},
+         .chainEnded = true},
     };
-    for (const LimitCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        Form6->ClearCurves();
-        SystemInputs in;
-        in.powerForm = c.powerForm;
-        if (!c.intensityRows.isEmpty())
-            in.intensityRows = c.intensityRows;
-        layOut(in);
-        for (const auto& [field, text] : c.fields)
-            driver->type(field, text);
-        TypeCells(*driver, c.cells);
-
-        ExpectPressOutcome(*driver, "Button5", c.boxes, c.endsInError, kChainGrids, c.gridsShown, c.shown);
-        EXPECT_EQ(window->State().IntensitiesReady, !c.chainEnded);
-        // The reliability curve is drawn by a chain that got past the reliability step.
-        EXPECT_EQ(WindowDriver::points("Series1").size(), c.gridsShown >= 4 ? 100 : 0);
-    }
+    return cases;
 }
+
+class ParallelSeriesLimitCases : public ParallelSeriesWindow, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(ParallelSeriesLimitCases, EndThePressWithAMessageAFaultOrResults)
+{
+    const LimitCase& c = GetParam();
+    Form6->ClearCurves();
+    SystemInputs in;
+    in.powerForm = c.powerForm;
+    if (!c.tableRows.isEmpty())
+        in.intensityRows = c.tableRows;
+    layOut(in);
+    TypeLimitInputs(*driver, c);
+
+    ExpectLimitOutcome(*driver, "Button5", kChainGrids, c);
+    EXPECT_EQ(window->State().IntensitiesReady, !c.chainEnded);
+    // The reliability curve is drawn by a chain that got past the reliability step.
+    EXPECT_EQ(WindowDriver::points("Series1").size(), c.gridsShown >= 4 ? 100 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(InputsEveryWindowRefusesAlike, ParallelSeriesLimitCases, testing::ValuesIn(SharedLimitCases()),
+                         LimitCaseName);
+INSTANTIATE_TEST_SUITE_P(InputsTheSubsystemWindowsRefuseAlike, ParallelSeriesLimitCases,
+                         testing::ValuesIn(SubsystemLimitCases()), LimitCaseName);
+INSTANTIATE_TEST_SUITE_P(InputsPastTheLimits, ParallelSeriesLimitCases, testing::ValuesIn(Cases()), LimitCaseName);
 
 TEST_F(ParallelSeriesLimits, ThePlotMayHoldAMillionPointsOfItsFinestCurve)
 {
@@ -310,42 +210,30 @@ TEST_F(ParallelSeriesLimits, APermittedRiskOfOneEndsWhereTheLiteralLoopEnds)
 // One subsystem of one element: the risk at τ is 1 − exp(−λ·τ), and 0,5 is reached near ln 2 / λ.
 // The search evaluates the grid 0, 0,001, 0,002, … for at most a hundred million steps, up to
 // τ ≈ 10^5.
-TEST_F(ParallelSeriesLimits, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
-{
-    const struct {
-        const char* intensity;
-        bool found;
-    } cases[] = {{"7,7E-6", true}, {"6,3E-6", false}};  // ln 2 / λ: 90 019 and 110 023
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.intensity);
-        TearDown();
-        SetUp();
-        SystemInputs in;
-        in.subsystems = "1";
-        in.elements = "1";
-        in.kindRows = {{"1", "1"}};
-        in.intensityRows = {{c.intensity, "1"}};
-        layOut(in);
+class ParallelSeriesSearch : public ParallelSeriesWindow, public testing::WithParamInterface<SearchCase> {};
 
-        EXPECT_EQ(PressInTime(*driver, "Button5"), c.found ? QStringList() : QStringList{kNotFound});
-        if (!c.found) {
-            // ln 2 / λ lies a tenth past the bound, far more than the rounding of the steps moves it.
-            EXPECT_EQ(driver->text("KritCas"), "");
-        } else {
-            const double lambda = Store(StrToFloat(c.intensity));
-            const std::optional<double> literal =
-                LiteralCriticalTime(0.001L, true, 0.5, 100000000, 0.999 * std::log(2.0) / lambda, [lambda](double tau) {
-                    const double factor = Store(1.0L - Exp(-static_cast<long double>(lambda) * tau));
-                    return static_cast<long double>(Store(1.0L - Store(1.0L - factor)));
-                });
-            ASSERT_TRUE(literal.has_value());
-            EXPECT_EQ(driver->text("KritCas"), CriticalTimeText(*literal));
-        }
-        EXPECT_EQ(driver->visible("KritCas"), c.found);
-        EXPECT_EQ(WindowDriver::points("Series3").size(), 10);
-        EXPECT_FALSE(window->State().IntensitiesReady);
-    }
+TEST_P(ParallelSeriesSearch, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
+{
+    const SearchCase& c = GetParam();
+    SystemInputs in;
+    in.subsystems = "1";
+    in.elements = "1";
+    in.kindRows = {{"1", "1"}};
+    in.intensityRows = {{c.intensity, "1"}};
+    layOut(in);
+
+    ExpectSearchOutcome(*driver, "Button5", c, 0.001L, true, [](double lambda, double tau) {
+        const double factor = Store(1.0L - Exp(-static_cast<long double>(lambda) * tau));
+        return static_cast<long double>(Store(1.0L - Store(1.0L - factor)));
+    });
+    EXPECT_EQ(driver->visible("KritCas"), c.found);
+    EXPECT_EQ(WindowDriver::points("Series3").size(), 10);
+    EXPECT_FALSE(window->State().IntensitiesReady);
 }
+
+// ln 2 / λ: 90 019 and 110 023.
+INSTANTIATE_TEST_SUITE_P(OneElement, ParallelSeriesSearch,
+                         testing::Values(SearchCase{"7,7E-6", true}, SearchCase{"6,3E-6", false}), SearchCaseName);
 
 // The largest tables, one bound at a time, with λ = 1 everywhere: 1000 subsystem kinds of one
 // subsystem of one element in a system of two states, where R(t) = e^(−1000·t) underflows silently

@@ -3,7 +3,6 @@
 #include "numbers/Errors.h"
 #include "numbers/NumberRules.h"
 #include "numbers/ParallelWork.h"
-#include "series_parallel/CriticalTime.h"
 #include "series_parallel/KindProduct.h"
 
 #include <gtest/gtest.h>
@@ -51,11 +50,7 @@ std::string outcomeOf(const std::function<std::optional<double>()>& search)
 std::optional<double> searchOf(double p, const KindProduct& product,
                                long long maxSteps = CriticalTimeSearch::kMaxSteps)
 {
-    const auto monotone =
-        product.NeverFalls(1) ? CriticalTimeSearch::Risk::NeverFalls : CriticalTimeSearch::Risk::MayFall;
-    return CriticalTimeOf(p, [&](double tau) { return product.at(1, tau); }, monotone, maxSteps, {},
-                          [&](double first, double last) { return product.MayReach(1, p, first, last); },
-                          product.kinds());
+    return product.CriticalTime(1, p, {}, maxSteps);
 }
 
 std::optional<double> literalLoop(double p, const KindProduct& product, long long maxSteps)

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+#include <vector>
+
 namespace {
 
 // The grids the chain fills, in the order it shows them.
@@ -22,274 +24,168 @@ const QString kElementSum = "Součet prvků jednotlivých druhů neodpovídá ce
 const QString kNotNumbers =
     "Intenzity přechodu zadány nesprávně, musí být zadána čísla! Desetinné číslo musí být zadáno s čárkou!";
 
-struct LimitCase {
-    const char* name;
-    QList<QPair<QString, QString>> fields;  // typed after the layouts of the system
-    QList<TypedCell> cells;                 // typed after the layouts
-    bool powerForm;                         // the intensities of the system in the a^(u-b) form
-    QList<QStringList> intensities;         // when given, in place of the system's own
-    QStringList boxes;                      // every box of the press, in order
-    bool endsInError;                       // the last box is the error box
-    int gridsShown;                         // how many of kChainGrids the press left visible
-    QList<ShownText> shown;
-    bool chainEnded;  // the chain ran to its end and cleared the layout flag
-};
-
 // The system of the fixture: three rows of one kind, two elements a row with λ = (0,3; 0,5), so
 // Λ = (0,6; 1), t = 1, critical state 1, permitted risk 0,5, the large case, range 1.
-TEST_F(SeriesParallelTest, InputsPastTheLimitsEndThePressWithAMessageAFaultOrResults)
+// Each case a fresh window.
+const std::vector<LimitCase>& Cases()
 {
-    const LimitCase cases[] = {
+    static const std::vector<LimitCase> cases = {
         // The largest and the smallest 32-bit numbers in every field read as an integer.
-        {"rows 2147483647", {{"PocetRad", "2147483647"}}, {}, false, {}, {kRowSum}, false, 0, {}, false},
-        {"rows -2147483648", {{"PocetRad", "-2147483648"}}, {}, false, {}, {kRowSum}, false, 0, {}, false},
+        {.name = "rows 2147483647", .fields = {{"PocetRad", "2147483647"}}, .boxes = {kRowSum}},
+        {.name = "rows -2147483648", .fields = {{"PocetRad", "-2147483648"}}, .boxes = {kRowSum}},
+
         // The fractions 2/l times l give the same row intensity: only the warning differs.
-        {"elements in a row 2147483647",
-         {{"PocetPrvkuVRade", "2147483647"}},
-         {},
-         false,
-         {},
-         {kElementSum},
-         false,
-         6,
-         {{"Rn", 1, 2, "1-{[1-exp(-0,6*t)]^3}"}, {"Rn", 2, 2, "0,9082"}, {"KritCas", -1, 0, "2,632"}},
-         true},
-        {"elements in a row -2147483648",
-         {{"PocetPrvkuVRade", "-2147483648"}},
-         {},
-         false,
-         {},
-         {kElementSum},
-         false,
-         6,
-         {{"Rn", 1, 2, "1-{[1-exp(-0,6*t)]^3}"}, {"Rn", 2, 2, "0,9082"}, {"KritCas", -1, 0, "2,632"}},
-         true},
+        {.name = "elements in a row 2147483647",
+         .fields = {{"PocetPrvkuVRade", "2147483647"}},
+         .boxes = {kElementSum},
+         .gridsShown = 6,
+         .shown = {{"Rn", 1, 2, "1-{[1-exp(-0,6*t)]^3}"}, {"Rn", 2, 2, "0,9082"}, {"KritCas", -1, 0, "2,632"}},
+         .chainEnded = true},
+        {.name = "elements in a row -2147483648",
+         .fields = {{"PocetPrvkuVRade", "-2147483648"}},
+         .boxes = {kElementSum},
+         .gridsShown = 6,
+         .shown = {{"Rn", 1, 2, "1-{[1-exp(-0,6*t)]^3}"}, {"Rn", 2, 2, "0,9082"}, {"KritCas", -1, 0, "2,632"}},
+         .chainEnded = true},
+
         // Past the columns and rows laid out, the cells are empty.
-        {"states 2147483647", {{"u", "2147483647"}}, {}, false, {}, {kNotNumbers}, false, 0, {}, false},
-        {"states -2147483648", {{"u", "-2147483648"}}, {}, false, {}, {kPlotStateOutside}, false, 0, {}, false},
-        {"row kinds 2147483647",
-         {{"PocetDruhuRad", "2147483647"}},
-         {},
-         false,
-         {},
-         {"'' is not a valid integer value."},
-         true,
-         0,
-         {},
-         false},
-        {"row kinds -2147483648",
-         {{"PocetDruhuRad", "-2147483648"}},
-         {},
-         false,
-         {},
-         {kTableTooLarge},
-         false,
-         0,
-         {},
-         false},
-        {"critical state 2147483647",
-         {{"KritStav", "2147483647"}},
-         {},
-         false,
-         {},
-         {kUnreachable},
-         false,
-         5,
-         {{"Rn", 2, 2, "0,9082"}, {"FunkceRizika", 1, 1, ""}},
-         true},
-        {"critical state -2147483648",
-         {{"KritStav", "-2147483648"}},
-         {},
-         false,
-         {},
-         {kCriticalNotPositive},
-         false,
-         5,
-         {{"FunkceRizika", 1, 1, ""}},
-         true},
-        {"plotted state 2147483647",
-         {{"StavKresli", "2147483647"}},
-         {},
-         false,
-         {},
-         {kPlotStateOutside},
-         false,
-         0,
-         {},
-         false},
-        {"plotted state -2147483648",
-         {{"StavKresli", "-2147483648"}},
-         {},
-         false,
-         {},
-         {kPlotStateOutside},
-         false,
-         0,
-         {},
-         false},
-        {"rows of the kind 2147483647",
-         {},
-         {{"tabulkaRady", 1, 1, "2147483647"}},
-         false,
-         {},
-         {kRowSum},
-         false,
-         0,
-         {},
-         false},
-        {"element kinds of the kind 2147483647",
-         {},
-         {{"tabulkaRady", 2, 1, "2147483647"}},
-         false,
-         {},
-         {kNotNumbers},
-         false,
-         0,
-         {},
-         false},
+        {.name = "states 2147483647", .fields = {{"u", "2147483647"}}, .boxes = {kNotNumbers}},
+        {.name = "row kinds 2147483647",
+         .fields = {{"PocetDruhuRad", "2147483647"}},
+         .boxes = {"'' is not a valid integer value."},
+         .endsInError = true},
+        {.name = "row kinds -2147483648", .fields = {{"PocetDruhuRad", "-2147483648"}}, .boxes = {kTableTooLarge}},
+        {.name = "critical state 2147483647",
+         .fields = {{"KritStav", "2147483647"}},
+         .boxes = {kUnreachable},
+         .gridsShown = 5,
+         .shown = {{"Rn", 2, 2, "0,9082"}, {"FunkceRizika", 1, 1, ""}},
+         .chainEnded = true},
+        {.name = "rows of the kind 2147483647", .cells = {{"tabulkaRady", 1, 1, "2147483647"}}, .boxes = {kRowSum}},
+        {.name = "element kinds of the kind 2147483647",
+         .cells = {{"tabulkaRady", 2, 1, "2147483647"}},
+         .boxes = {kNotNumbers}},
+
         // 2147483647 elements of the pair in a row of 2: Λ = 2·0,3·2147483647/2, and every factor
         // is 1 at the first step of the search.
-        {"elements of the pair 2147483647",
-         {},
-         {{"Tab2Intenzity", 3, 1, "2147483647"}},
-         false,
-         {},
-         {kElementSum},
-         false,
-         6,
-         {{"Rn", 1, 2, "1-{[1-exp(-644245094,1*t)]^3}"},
-          {"Rn", 2, 2, "0"},
-          {"LimRn", 3, 2, "644245094,1"},
-          {"FunkceRizika", 1, 1, "1"},
-          {"KritCas", -1, 0, "0,002"}},
-         true},
+        {.name = "elements of the pair 2147483647",
+         .cells = {{"Tab2Intenzity", 3, 1, "2147483647"}},
+         .boxes = {kElementSum},
+         .gridsShown = 6,
+         .shown = {{"Rn", 1, 2, "1-{[1-exp(-644245094,1*t)]^3}"},
+                   {"Rn", 2, 2, "0"},
+                   {"LimRn", 3, 2, "644245094,1"},
+                   {"FunkceRizika", 1, 1, "1"},
+                   {"KritCas", -1, 0, "0,002"}},
+         .chainEnded = true},
+
         // The a^(u-b) form tests no count for its sign. Λ = 2·0,25·(−2147483648/2) is negative, and
         // exp(−Λ·τ) passes the extended range at the first node of the integration.
-        {"elements of the pair -2147483648",
-         {},
-         {},
-         true,
-         {{"2", "3", "-2147483648"}},
-         {kElementSum, kOverflow},
-         true,
-         2,
-         {{"LimRn", 3, 2, "-536870912"}},
-         false},
+        {.name = "elements of the pair -2147483648",
+         .powerForm = true,
+         .tableRows = {{"2", "3", "-2147483648"}},
+         .boxes = {kElementSum, kOverflow},
+         .endsInError = true,
+         .gridsShown = 2,
+         .shown = {{"LimRn", 3, 2, "-536870912"}}},
 
         // Reals past the doubles fault where they are stored.
-        {"an intensity of 1E400", {}, {{"Tab2Intenzity", 1, 1, "1E400"}}, false, {}, {kOverflow}, true, 0, {}, false},
-        {"a^(s-b) past the doubles", {}, {}, true, {{"1E200", "-1", "2"}}, {kOverflow}, true, 0, {}, false},
+        {.name = "an intensity of 1E400",
+         .cells = {{"Tab2Intenzity", 1, 1, "1E400"}},
+         .boxes = {kOverflow},
+         .endsInError = true},
+        {.name = "a^(s-b) past the doubles",
+         .powerForm = true,
+         .tableRows = {{"1E200", "-1", "2"}},
+         .boxes = {kOverflow},
+         .endsInError = true},
+
         // The normalised time t·l·λ̄ = 2E308 is no double.
-        {"an intensity of 1E308", {}, {{"Tab2Intenzity", 1, 1, "1E308"}}, false, {}, {kOverflow}, true, 1, {}, false},
-        {"a time of 1E400", {{"cas", "1E400"}}, {}, false, {}, {kOverflow}, true, 0, {}, false},
-        {"a time of 1E300",
-         {{"cas", "1E300"}},
-         {},
-         false,
-         {},
-         {kInvalid},
-         true,
-         1,
-         {{"LimRn", 2, 0, "Čas t= 1E300"}, {"LimRn", 2, 2, "0"}},
-         false},
-        {"an operation time of 1E400", {{"DobaProvozu", "1E400"}}, {}, false, {}, {kOverflow}, true, 2, {}, false},
-        // I(s) = h·S with h = 1E300/999 is too large for 4 decimals.
-        {"an operation time of 1E300", {{"DobaProvozu", "1E300"}}, {}, false, {}, {kInvalid}, true, 2, {}, false},
-        {"a permitted risk of 1E400",
-         {{"PovoleneRiziko", "1E400"}},
-         {},
-         false,
-         {},
-         {kOverflow},
-         true,
-         5,
-         {{"FunkceRizika", 1, 1, "0,0918"}, {"KritCas", -1, 0, ""}},
-         false},
+        {.name = "an intensity of 1E308",
+         .cells = {{"Tab2Intenzity", 1, 1, "1E308"}},
+         .boxes = {kOverflow},
+         .endsInError = true,
+         .gridsShown = 1},
+        {.name = "a time of 1E400", .fields = {{"cas", "1E400"}}, .boxes = {kOverflow}, .endsInError = true},
+        {.name = "a permitted risk of 1E400",
+         .fields = {{"PovoleneRiziko", "1E400"}},
+         .boxes = {kOverflow},
+         .endsInError = true,
+         .gridsShown = 5,
+         .shown = {{"FunkceRizika", 1, 1, "0,0918"}, {"KritCas", -1, 0, ""}}},
 
         // A risk of exactly 1 needs the factor 1 − exp(−0,6·τ) stored as 1. Rounded to extended
         // precision first, it is 1 − 2^-54 and then the double 1 once 0,6·τ ≥ 37,4295 (54·ln 2 less
         // 2^-11): first at the grid time 62,383, one step before the time shown.
-        {"a permitted risk of 1",
-         {{"PovoleneRiziko", "1"}},
-         {},
-         false,
-         {},
-         {},
-         false,
-         6,
-         {{"KritCas", -1, 0, "62,384"}},
-         true},
+        {.name = "a permitted risk of 1",
+         .fields = {{"PovoleneRiziko", "1"}},
+         .gridsShown = 6,
+         .shown = {{"KritCas", -1, 0, "62,384"}},
+         .chainEnded = true},
 
         // Underflow is silent: the limit function computes with λ̄ = 1E-300; then the element's
         // mean time 1E300 is too large to round to 4 decimals.
-        {"every intensity 1E-300",
-         {},
-         {{"Tab2Intenzity", 1, 1, "1E-300"}, {"Tab2Intenzity", 2, 1, "1E-300"}},
-         false,
-         {},
-         {kInvalid},
-         true,
-         1,
-         {{"LimRn", 1, 2, "1-(1-exp(-1*t))^3"}, {"LimRn", 2, 2, "0,7474"}, {"LimRn", 3, 2, "0"}},
-         false},
+        {.name = "every intensity 1E-300",
+         .cells = {{"Tab2Intenzity", 1, 1, "1E-300"}, {"Tab2Intenzity", 2, 1, "1E-300"}},
+         .boxes = {kInvalid},
+         .endsInError = true,
+         .gridsShown = 1,
+         .shown = {{"LimRn", 1, 2, "1-(1-exp(-1*t))^3"}, {"LimRn", 2, 2, "0,7474"}, {"LimRn", 3, 2, "0"}}},
     };
-    for (const LimitCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        Form6->ClearCurves();
-        System system;
-        system.powerForm = c.powerForm;
-        if (!c.intensities.isEmpty())
-            system.intensities = c.intensities;
-        layOut(system);
-        for (const auto& [field, text] : c.fields)
-            driver->type(field, text);
-        TypeCells(*driver, c.cells);
-
-        ExpectPressOutcome(*driver, "Button5", c.boxes, c.endsInError, kChainGrids, c.gridsShown, c.shown);
-        EXPECT_EQ(window->State().IntensitiesReady, !c.chainEnded);
-        // The reliability curve is drawn by a chain that got past the reliability step.
-        EXPECT_EQ(WindowDriver::points("Series1").size(), c.gridsShown >= 4 ? 100 : 0);
-    }
+    return cases;
 }
+
+class SeriesParallelLimitCases : public SeriesParallelTest, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(SeriesParallelLimitCases, EndThePressWithAMessageAFaultOrResults)
+{
+    const LimitCase& c = GetParam();
+    Form6->ClearCurves();
+    System system;
+    system.powerForm = c.powerForm;
+    if (!c.tableRows.isEmpty())
+        system.intensities = c.tableRows;
+    layOut(system);
+    TypeLimitInputs(*driver, c);
+
+    ExpectLimitOutcome(*driver, "Button5", kChainGrids, c);
+    EXPECT_EQ(window->State().IntensitiesReady, !c.chainEnded);
+    // The reliability curve is drawn by a chain that got past the reliability step.
+    EXPECT_EQ(WindowDriver::points("Series1").size(), c.gridsShown >= 4 ? 100 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(InputsEveryWindowRefusesAlike, SeriesParallelLimitCases, testing::ValuesIn(SharedLimitCases()),
+                         LimitCaseName);
+INSTANTIATE_TEST_SUITE_P(InputsTheSubsystemWindowsRefuseAlike, SeriesParallelLimitCases,
+                         testing::ValuesIn(SubsystemLimitCases()), LimitCaseName);
+INSTANTIATE_TEST_SUITE_P(InputsPastTheLimits, SeriesParallelLimitCases, testing::ValuesIn(Cases()), LimitCaseName);
 
 // One row of one element: the risk at τ is 1 − exp(−λ·τ), and 0,5 is reached near ln 2 / λ. The
 // search evaluates the grid 0, 0,001, 0,002, … for at most a hundred million steps, up to τ ≈ 10^5.
-TEST_F(SeriesParallelTest, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
-{
-    const struct {
-        const char* intensity;
-        bool found;
-    } cases[] = {{"7,7E-6", true}, {"6,3E-6", false}};  // ln 2 / λ: 90 019 and 110 023
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.intensity);
-        SetUp();
-        System system;
-        system.parameters.rows = "1";
-        system.parameters.elements = "1";
-        system.parameters.states = "2";
-        system.rowKinds = {{"1", "1"}};
-        system.intensities = {{c.intensity, "1"}};
-        layOut(system);
+class SeriesParallelSearch : public SeriesParallelTest, public testing::WithParamInterface<SearchCase> {};
 
-        EXPECT_EQ(PressInTime(*driver, "Button5"), c.found ? QStringList() : QStringList{kNotFound});
-        if (!c.found) {
-            // ln 2 / λ lies a tenth past the bound, far more than the rounding of the steps moves it.
-            EXPECT_EQ(driver->text("KritCas"), "");
-        } else {
-            const double lambda = Store(StrToFloat(c.intensity));
-            const std::optional<double> literal =
-                LiteralCriticalTime(0.001L, true, 0.5, 100000000, 0.999 * std::log(2.0) / lambda, [lambda](double tau) {
-                    return static_cast<long double>(Store(1.0L - Exp(-static_cast<long double>(lambda) * tau)));
-                });
-            ASSERT_TRUE(literal.has_value());
-            EXPECT_EQ(driver->text("KritCas"), CriticalTimeText(*literal));
-        }
-        EXPECT_EQ(driver->visible("KritCas"), c.found);
-        EXPECT_EQ(WindowDriver::points("Series3").size(), 10);
-        EXPECT_FALSE(window->State().IntensitiesReady);
-    }
+TEST_P(SeriesParallelSearch, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
+{
+    const SearchCase& c = GetParam();
+    System system;
+    system.parameters.rows = "1";
+    system.parameters.elements = "1";
+    system.parameters.states = "2";
+    system.rowKinds = {{"1", "1"}};
+    system.intensities = {{c.intensity, "1"}};
+    layOut(system);
+
+    ExpectSearchOutcome(*driver, "Button5", c, 0.001L, true, [](double lambda, double tau) {
+        return static_cast<long double>(Store(1.0L - Exp(-static_cast<long double>(lambda) * tau)));
+    });
+    EXPECT_EQ(driver->visible("KritCas"), c.found);
+    EXPECT_EQ(WindowDriver::points("Series3").size(), 10);
+    EXPECT_FALSE(window->State().IntensitiesReady);
 }
+
+// ln 2 / λ: 90 019 and 110 023.
+INSTANTIATE_TEST_SUITE_P(OneElement, SeriesParallelSearch,
+                         testing::Values(SearchCase{"7,7E-6", true}, SearchCase{"6,3E-6", false}), SearchCaseName);
 
 // The largest tables, one bound at a time, with λ = 1 everywhere: 1000 row kinds of one row of one
 // element in a system of two states, where R(t) = 1 − (1 − e^−t)^1000 and the risk reaches 0,5 at

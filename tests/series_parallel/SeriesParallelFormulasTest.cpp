@@ -27,8 +27,8 @@ TEST(SeriesParallelFormulas, WorkedExampleValuesAndTexts)
     EXPECT_EQ(ReliabilityText(kRowIntensities, kOneKind, 3, 1, 1), "1-{[1-exp(-0,6*t)]^3}");
     EXPECT_EQ(RiskText(kRowIntensities, kOneKind, 3, 1, 2), "[1-exp(-1*t)]^3");
     const KindProduct product(kRowIntensities, 1, 2, KindExponents(3, kOneKind, 1));
-    EXPECT_EQ(ReliabilityAt(product, 1, 1), FourDecimals(9082));
-    EXPECT_EQ(ReliabilityAt(product, 2, 1), FourDecimals(7474));
+    EXPECT_EQ(product.ShownReliability(1, 1), FourDecimals(9082));
+    EXPECT_EQ(product.ShownReliability(2, 1), FourDecimals(7474));
     // T = t / a(s) with a(s) = 1/(l·λ̄(s)).
     EXPECT_EQ(NormalisedTime(1, 0, NormalisingConstant(2, 0.3)), FourDecimals(6000));
     EXPECT_EQ(NormalisedTime(1, 0, NormalisingConstant(2, 0.5)), FourDecimals(10000));
@@ -85,7 +85,7 @@ TEST(SeriesParallelFormulas, LimitOfTwoEqualKinds)
     EXPECT_EQ(ratios[2][2], 1.0);
     EXPECT_EQ(LimitText(ratios, fractions, 3, 2, 2), "1-(1-exp(-2*t))^2(1-exp(-1*t))^1");
     const KindProduct limit(ratios, 2, 2, KindExponents(3, fractions, 2));
-    EXPECT_EQ(ReliabilityAt(limit, 2, 1), FourDecimals(5274));
+    EXPECT_EQ(limit.ShownReliability(2, 1), FourDecimals(5274));
 
     // Both kinds count towards the dominant fraction in the small case; a kind that differs in
     // its last bits does not.

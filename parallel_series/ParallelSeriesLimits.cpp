@@ -1,6 +1,80 @@
-#include "parallel_series/LargeSeriesLimit.h"
+#include "parallel_series/ParallelSeriesLimits.h"
 
 #include "numbers/NumberRules.h"
+
+using ParallelSeriesLimits::DominantKind;
+
+namespace ParallelSeriesLimits {
+
+int DominantKind(const RealMatrix& representative)
+{
+    if (representative.size() < 2 || representative[1].size() < 2)
+        return 0;
+    int dominant = 0;
+    double best = representative[1][1];
+    for (size_t i = 1; i < representative.size(); ++i)
+        if (representative[i][1] >= best) {
+            best = representative[i][1];
+            dominant = static_cast<int>(i);
+        }
+    return dominant;
+}
+
+}  // namespace ParallelSeriesLimits
+
+SmallSeriesLimit::SmallSeriesLimit(const ParallelSeriesSystem& system, const QString& exponentText,
+                                   long double exponent)
+    : exponentText_(exponentText), exponent_(exponent)
+{
+    const int states = system.states();
+    const RealMatrix lambda = representativeIntensities(system);
+    dominant_ = DominantKind(lambda);
+    SizeArray(scale_, states);
+    SizeArray(factor_, states);
+    if (dominant_ == 0)
+        return;
+    const long double root = Power(system.subsystems(), Divide(1.0L, system.elements()));
+    for (int c = 1; c < states; ++c) {
+        const double dominantLambda = lambda[dominant_][c];
+        scale_[c] = Store(Divide(1.0L, root * dominantLambda));
+        double sum = 0.0;
+        for (int i = 1; i <= system.kinds(); ++i)
+            sum = Store(sum + Power(Divide(lambda[i][c], dominantLambda), system.elements()) * system.fraction(i));
+        factor_[c] = sum;
+    }
+}
+
+RealMatrix SmallSeriesLimit::representativeIntensities(const ParallelSeriesSystem& system)
+{
+    RealMatrix lambda;
+    SizeMatrix(lambda, system.kinds() + 1, system.states());
+    for (int i = 1; i <= system.kinds(); ++i)
+        for (int c = 1; c < system.states(); ++c) {
+            double product = 1.0;
+            for (int j = 1; j <= system.elementKinds(i); ++j)
+                product = Store(product * Power(system.intensity(i, j, c), system.elementFraction(i, j)));
+            lambda[i][c] = product;
+        }
+    return lambda;
+}
+
+QString SmallSeriesLimit::Formula(int state) const
+{
+    return QStringLiteral("exp(-") + FloatToStr(RoundTo(factor_.at(state), -4)) + QStringLiteral("*t^") +
+           exponentText_ + QStringLiteral(")");
+}
+
+double SmallSeriesLimit::Value(double t, int state) const
+{
+    return Store(Exp(-(factor_.at(state) * Power(t, exponent_))));
+}
+
+double SmallSeriesLimit::NormalisedTime(double t, int state) const
+{
+    return Store(Divide(t - 0.0L, scale_.at(state)));
+}
+
+double SmallSeriesLimit::Curve(double x, int state) const { return Value(x, state); }
 
 LargeSeriesLimit::LargeSeriesLimit(const ParallelSeriesSystem& system)
     : lambda_(representativeIntensities(system)), dominant_(DominantKind(lambda_))
