@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "unknown"
@@ -390,6 +391,111 @@ BatchResult run(const Request& request, const ReportWriter& report)
     return result;
 }
 
+// Every option of the command line, once: the parser knows these, those given once at the most
+// are checked from here, and --help describes them in this order, which is that of OptionId.
+enum OptionId { kBatch, kFormat, kOutput, kSet, kLayout, kSeparator, kSweep, kPick, kHelp, kVersion, kLanguage, kOptions };
+
+// An option's lines in --help: the option with its value as the reader writes it ("SOUBOR"), and
+// what it does, a line each.
+struct OptionHelp {
+    QString value;
+    QString lines;
+};
+
+struct CommandOption {
+    QCommandLineOption option;
+    bool once;  // given twice, the run is refused
+    std::vector<OptionHelp> help;
+};
+
+const std::vector<CommandOption>& Options()
+{
+    static const std::vector<CommandOption> options{
+        {QCommandLineOption(QStringLiteral("batch"), {}, QStringLiteral("file")), true,
+         {{QStringLiteral("SOUBOR"),
+           QStringLiteral("Spočítá uložené zadání bez oken, stejně jako jeho okno po otevření souboru\n"
+                          "a stisku „Počítej“.\n"
+                          "Computes a saved system with no window, as its window does after opening\n"
+                          "the file and pressing \"Počítej\".")}}},
+        {QCommandLineOption(QStringLiteral("format"), {}, QStringLiteral("format"), QStringLiteral("json")), true,
+         {{QStringLiteral("json|csv|pdf"),
+           QStringLiteral("json (výchozí): soubor, přepsání, oddělovač, výsledkové tabulky, jak je okno\n"
+                          "ukazuje, KritCas, tři křivky a poznámky k modelu; csv: zadání, tabulky, KritCas\n"
+                          "a poznámky jako export okna; pdf: zpráva okna.\n"
+                          "json (default): the file, the overrides, the separator, the result tables as\n"
+                          "the window shows them, KritCas, the three curves and the notes on the model;\n"
+                          "csv: the inputs, the tables, KritCas and the notes as the window's export\n"
+                          "writes them; pdf: the window's report.")}}},
+        {QCommandLineOption(QStringLiteral("output"), {}, QStringLiteral("file")), true,
+         {{QStringLiteral("SOUBOR"),
+           QStringLiteral("Zapíše výsledky do souboru místo na standardní výstup.\n"
+                          "Writes the results to a file instead of standard output.")}}},
+        {QCommandLineOption(QStringLiteral("set"), {}, QStringLiteral("setting")), false,
+         {{QStringLiteral("POLE=TEXT"),
+           QStringLiteral("Po otevření souboru napíše text do pole, jako by ho napsal uživatel\n"
+                          "(lze opakovat).\n"
+                          "After opening the file, types the text into a field as a user would\n"
+                          "(repeatable).")},
+          {QStringLiteral("TABULKA[sloupec,řádek]=TEXT"),
+           QStringLiteral("Napíše text do buňky vstupní tabulky. / Types into a cell of an input grid.")}}},
+        {QCommandLineOption(QStringLiteral("layout")), false,
+         {{QString(),
+           QStringLiteral("Po přepsání stiskne tlačítka rozvržení tabulek s jejich kontrolami.\n"
+                          "Presses the layout buttons after the overrides, with their checks.")}}},
+        {QCommandLineOption(QStringLiteral("decimal-separator"), {}, QStringLiteral("separator")), true,
+         {{QStringLiteral(",|."),
+           QStringLiteral("Desetinný oddělovač výpočtu; výchozí je oddělovač, se kterým byl soubor\n"
+                          "uložen. Texty souboru se převedou.\n"
+                          "The decimal separator of the run; by default the one the file was saved\n"
+                          "with. The file's texts are converted.")}}},
+        // Given twice, a sweep is refused by a message of its own, after the other options' checks.
+        {QCommandLineOption(QStringLiteral("sweep"), {}, QStringLiteral("sweep")), false,
+         {{QStringLiteral("POLE=OD:DO:KROK | POLE=A;B;C"),
+           QStringLiteral("Spočítá výsledek pro každou hodnotu pole nebo buňky: json po řádcích\n"
+                          "(JSON Lines), nebo csv s řádkem na hodnotu.\n"
+                          "Computes one result per value of a field or cell: JSON Lines, or CSV\n"
+                          "with one row per value.")}}},
+        {QCommandLineOption(QStringLiteral("pick"), {}, QStringLiteral("cell")), false,
+         {{QStringLiteral("TABULKA[sloupec,řádek]"),
+           QStringLiteral("Buňka výsledku, kterou řádek sweepu uvede (lze opakovat).\n"
+                          "A result cell each row of a sweep gives (repeatable).")}}},
+        {QCommandLineOption(QStringList{QStringLiteral("help"), QStringLiteral("h")}), false,
+         {{QString(), QStringLiteral("Vypíše tuto nápovědu. / Prints this help.")}}},
+        {QCommandLineOption(QStringList{QStringLiteral("version"), QStringLiteral("v")}), false,
+         {{QString(), QStringLiteral("Vypíše verzi programu. / Prints the program's version.")}}},
+        // The language was chosen by the start already (RunCommandLine).
+        {QCommandLineOption(QStringLiteral("language"), {}, QStringLiteral("language")), false,
+         {{QStringLiteral("cs|en"),
+           QStringLiteral("Jazyk hlášení a oken; jinak ten zvolený naposledy v menu Nápověda › Jazyk,\n"
+                          "nebo jazyk místního nastavení (anglické en_*, jinak čeština).\n"
+                          "The language of the messages and windows; else the one chosen last in\n"
+                          "Nápověda › Jazyk, or that of the regional settings (English for en_*,\n"
+                          "Czech otherwise).")}}},
+    };
+    Q_ASSERT(options.size() == kOptions);
+    return options;
+}
+
+const QCommandLineOption& Option(OptionId id) { return Options()[size_t(id)].option; }
+
+// "  --batch SOUBOR     Spočítá ...": the option and its names, then its lines from the column
+// where every description starts, on a line of their own when the option reaches that far.
+QString helpLines(const QCommandLineOption& option, const OptionHelp& help)
+{
+    constexpr int kDescriptionColumn = 21;
+    const QString indent(kDescriptionColumn, QLatin1Char(' '));
+    QString head = QStringLiteral("  ");
+    for (const QString& name : option.names())
+        head += (head.size() > 2 ? QStringLiteral(", ") : QString()) + (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    if (!help.value.isEmpty())
+        head += QLatin1Char(' ') + help.value;
+    QString text = head.size() + 2 <= kDescriptionColumn ? head.leftJustified(kDescriptionColumn) : head + QLatin1Char('\n') + indent;
+    const QStringList lines = help.lines.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i)
+        text += (i > 0 ? indent : QString()) + lines[i] + QLatin1Char('\n');
+    return text;
+}
+
 // The parser's complaint in both languages.
 QString optionError(const QCommandLineParser& parser)
 {
@@ -410,56 +516,18 @@ QString VelmoraVersion() { return QStringLiteral(VELMORA_VERSION); }
 
 QString BatchHelpText()
 {
-    return QStringLiteral(
+    QString text = QStringLiteral(
         "Použití / Usage: velmora [--language cs|en] [--batch SOUBOR.velmora.json [--format json|csv|pdf] [--output SOUBOR]\n"
         "                 [--set POLE=TEXT]... [--layout] [--decimal-separator ,|.]\n"
         "                 [--sweep POLE=OD:DO:KROK [--pick TABULKA[sloupec,řádek]]...]]\n"
         "\n"
         "Bez argumentů otevře okna programu.\n"
         "Without arguments, opens the program's windows.\n"
-        "\n"
-        "  --batch SOUBOR     Spočítá uložené zadání bez oken, stejně jako jeho okno po otevření souboru\n"
-        "                     a stisku „Počítej“.\n"
-        "                     Computes a saved system with no window, as its window does after opening\n"
-        "                     the file and pressing \"Počítej\".\n"
-        "  --format json|csv|pdf\n"
-        "                     json (výchozí): soubor, přepsání, oddělovač, výsledkové tabulky, jak je okno\n"
-        "                     ukazuje, KritCas, tři křivky a poznámky k modelu; csv: zadání, tabulky, KritCas\n"
-        "                     a poznámky jako export okna; pdf: zpráva okna.\n"
-        "                     json (default): the file, the overrides, the separator, the result tables as\n"
-        "                     the window shows them, KritCas, the three curves and the notes on the model;\n"
-        "                     csv: the inputs, the tables, KritCas and the notes as the window's export\n"
-        "                     writes them; pdf: the window's report.\n"
-        "  --output SOUBOR    Zapíše výsledky do souboru místo na standardní výstup.\n"
-        "                     Writes the results to a file instead of standard output.\n"
-        "  --set POLE=TEXT    Po otevření souboru napíše text do pole, jako by ho napsal uživatel\n"
-        "                     (lze opakovat).\n"
-        "                     After opening the file, types the text into a field as a user would\n"
-        "                     (repeatable).\n"
-        "  --set TABULKA[sloupec,řádek]=TEXT\n"
-        "                     Napíše text do buňky vstupní tabulky. / Types into a cell of an input grid.\n"
-        "  --layout           Po přepsání stiskne tlačítka rozvržení tabulek s jejich kontrolami.\n"
-        "                     Presses the layout buttons after the overrides, with their checks.\n"
-        "  --decimal-separator ,|.\n"
-        "                     Desetinný oddělovač výpočtu; výchozí je oddělovač, se kterým byl soubor\n"
-        "                     uložen. Texty souboru se převedou.\n"
-        "                     The decimal separator of the run; by default the one the file was saved\n"
-        "                     with. The file's texts are converted.\n"
-        "  --sweep POLE=OD:DO:KROK | POLE=A;B;C\n"
-        "                     Spočítá výsledek pro každou hodnotu pole nebo buňky: json po řádcích\n"
-        "                     (JSON Lines), nebo csv s řádkem na hodnotu.\n"
-        "                     Computes one result per value of a field or cell: JSON Lines, or CSV\n"
-        "                     with one row per value.\n"
-        "  --pick TABULKA[sloupec,řádek]\n"
-        "                     Buňka výsledku, kterou řádek sweepu uvede (lze opakovat).\n"
-        "                     A result cell each row of a sweep gives (repeatable).\n"
-        "  --help, -h         Vypíše tuto nápovědu. / Prints this help.\n"
-        "  --version, -v      Vypíše verzi programu. / Prints the program's version.\n"
-        "  --language cs|en   Jazyk hlášení a oken; jinak ten zvolený naposledy v menu Nápověda › Jazyk,\n"
-        "                     nebo jazyk místního nastavení (anglické en_*, jinak čeština).\n"
-        "                     The language of the messages and windows; else the one chosen last in\n"
-        "                     Nápověda › Jazyk, or that of the regional settings (English for en_*,\n"
-        "                     Czech otherwise).\n"
+        "\n");
+    for (const CommandOption& entry : Options())
+        for (const OptionHelp& help : entry.help)
+            text += helpLines(entry.option, help);
+    return text + QStringLiteral(
         "\n"
         "Čísla se čtou a píší s desetinným oddělovačem souboru (nebo --decimal-separator), takže výstup\n"
         "je na každém počítači stejný jako v okně, které soubor uložilo.\n"
@@ -478,35 +546,27 @@ QString BatchHelpText()
 BatchResult RunBatch(const QStringList& arguments, const ReportWriter& report)
 {
     QCommandLineParser parser;
-    const QCommandLineOption batch(QStringLiteral("batch"), {}, QStringLiteral("file"));
-    const QCommandLineOption format(QStringLiteral("format"), {}, QStringLiteral("format"), QStringLiteral("json"));
-    const QCommandLineOption output(QStringLiteral("output"), {}, QStringLiteral("file"));
-    const QCommandLineOption set(QStringLiteral("set"), {}, QStringLiteral("setting"));
-    const QCommandLineOption layout(QStringLiteral("layout"));
-    const QCommandLineOption separator(QStringLiteral("decimal-separator"), {}, QStringLiteral("separator"));
-    const QCommandLineOption sweep(QStringLiteral("sweep"), {}, QStringLiteral("sweep"));
-    const QCommandLineOption pick(QStringLiteral("pick"), {}, QStringLiteral("cell"));
-    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
-    const QCommandLineOption version(QStringList{QStringLiteral("version"), QStringLiteral("v")});
-    // The language was chosen by the start already (RunCommandLine).
-    const QCommandLineOption language(QStringLiteral("language"), {}, QStringLiteral("language"));
-    parser.addOptions({batch, format, output, set, layout, separator, sweep, pick, help, version, language});
+    for (const CommandOption& entry : Options())
+        parser.addOption(entry.option);
     if (!parser.parse(arguments))
         return unreadable(optionError(parser));
-    for (const QCommandLineOption* single : {&batch, &format, &output, &separator})
-        if (parser.values(*single).size() > 1)
+    for (const CommandOption& entry : Options())
+        if (entry.once && parser.values(entry.option).size() > 1)
             return unreadable(QStringLiteral("Volba --%1 je zadána víckrát. / Option --%1 is given more than once.")
-                                  .arg(single->names().first()));
-    if (parser.isSet(help))
+                                  .arg(entry.option.names().first()));
+    const QCommandLineOption& batch = Option(kBatch);
+    const QCommandLineOption& sweep = Option(kSweep);
+    const QCommandLineOption& separator = Option(kSeparator);
+    if (parser.isSet(Option(kHelp)))
         return {kComputed, BatchHelpText().toUtf8(), {}};
-    if (parser.isSet(version) && parser.isSet(batch))
+    if (parser.isSet(Option(kVersion)) && parser.isSet(batch))
         return unreadable(QStringLiteral("Volbu --version (-v) nelze spojit s --batch, nic se nespočítalo. / --version "
                                          "(-v) cannot be combined with --batch: nothing was computed."));
-    if (parser.isSet(version))
+    if (parser.isSet(Option(kVersion)))
         return {kComputed, QStringLiteral("velmora %1\n").arg(VelmoraVersion()).toUtf8(), {}};
     if (!parser.isSet(batch))
         return unreadable(QStringLiteral("Chybí volba --batch SOUBOR. / Missing --batch FILE. (velmora --help)"));
-    const QString chosenFormat = parser.value(format);
+    const QString chosenFormat = parser.value(Option(kFormat));
     if (chosenFormat == QLatin1String("pdf") && !report)
         return unreadable(QStringLiteral("Formát pdf tento běh programu neumí. / This run cannot write pdf."));
     if (chosenFormat != QLatin1String("json") && chosenFormat != QLatin1String("csv") &&
@@ -523,13 +583,13 @@ BatchResult RunBatch(const QStringList& arguments, const ReportWriter& report)
                               .arg(chosenSeparator));
     if (parser.values(sweep).size() > 1)
         return unreadable(QStringLiteral("Volbu --sweep lze zadat jen jednou. / Only one --sweep is allowed."));
-    if (parser.isSet(pick) && !parser.isSet(sweep))
+    if (parser.isSet(Option(kPick)) && !parser.isSet(sweep))
         return unreadable(QStringLiteral("Volba --pick patří k volbě --sweep. / --pick goes with --sweep."));
     if (!parser.positionalArguments().isEmpty())
         return unreadable(QStringLiteral("Nečekaný argument %1. / Unexpected argument %1. (velmora --help)")
                               .arg(parser.positionalArguments().first()));
-    return run({parser.value(batch), chosenFormat, parser.value(output), parser.values(set), chosenSeparator,
-                parser.isSet(layout), parser.value(sweep), parser.values(pick)},
+    return run({parser.value(batch), chosenFormat, parser.value(Option(kOutput)), parser.values(Option(kSet)),
+                chosenSeparator, parser.isSet(Option(kLayout)), parser.value(sweep), parser.values(Option(kPick))},
                report);
 }
 

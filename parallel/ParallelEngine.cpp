@@ -3,6 +3,7 @@
 #include "engine/Bounds.h"
 #include "engine/Checks.h"
 #include "engine/CriticalState.h"
+#include "engine/IntensityTables.h"
 #include "engine/PlotInputs.h"
 #include "engine/Progress.h"
 #include "engine/Readers.h"
@@ -23,9 +24,6 @@ using namespace ParallelNames;
 
 namespace {
 
-// The three data columns of the a^(u-b) form: count, a, b.
-constexpr int kPowerFormColumns = 3;
-
 // States count from 0, and state 0 has a risk of its own.
 constexpr int kLowestCriticalState = 0;
 
@@ -36,9 +34,9 @@ ParallelEngine::ParallelEngine(const SystemInput& in, SystemOutput& out, Paralle
 {
 }
 
-bool ParallelEngine::powerForm() const { return in_.isChecked(VolbaIntenzit); }
+bool ParallelEngine::powerForm() const { return PowerFormChosen(in_); }
 
-const QString& ParallelEngine::activeTable() const { return powerForm() ? tabulka : Tab2; }
+const QString& ParallelEngine::activeTable() const { return ChosenIntensityTable(in_); }
 
 // ---------------------------------------------------------------------------------------------
 // The table layout and its clearing
@@ -64,39 +62,12 @@ void ParallelEngine::LayOutTable()
     // Set before anything else, so a layout that fails from here on still counts as done.
     state_.IntensitiesReady = true;
     const int kinds = IntOf(in_, PocetDruhu);
+    // The number of kinds is held to the table's size before either form is shown.
     RequireCountedTableSize(out_, 0, kinds);
-    if (powerForm())
-        layOutPowerForm(kinds);
-    else
-        layOutStateForm(kinds);
+    LayOutIntensityTable(in_, out_, kinds);
 }
 
-void ParallelEngine::layOutPowerForm(int kinds)
-{
-    out_.setVisible(tabulka, true);
-    out_.setVisible(Tab2, false);
-    WritePowerTable(out_, tabulka, kinds, in_.fieldText(u));
-}
-
-// The state form is shown before the number of states is read, so a count of states that is no
-// integer leaves it shown in its old shape.
-void ParallelEngine::layOutStateForm(int kinds)
-{
-    out_.setVisible(Tab2, true);
-    out_.setVisible(tabulka, false);
-    const int states = IntOf(in_, u);
-    RequireCountedTableSize(out_, states, kinds);
-    WriteStateTable(out_, Tab2, kinds, states);
-}
-
-// No checks of its own: the counts are read as they stand.
-void ParallelEngine::ClearIntensities()
-{
-    const int kinds = IntOf(in_, PocetDruhu);
-    const int states = IntOf(in_, u);
-    out_.clearCells(tabulka, states, kinds);
-    out_.clearCells(Tab2, states, kinds);
-}
+void ParallelEngine::ClearIntensities() { ClearIntensityTables(in_, out_); }
 
 // ---------------------------------------------------------------------------------------------
 // Počítej

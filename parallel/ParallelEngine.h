@@ -50,8 +50,6 @@ private:
     bool powerForm() const;
     const QString& activeTable() const;
 
-    void layOutPowerForm(int kinds);
-    void layOutStateForm(int kinds);
 
     void requireNumericCells();
     void requireKindCounts();

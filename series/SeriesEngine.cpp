@@ -3,6 +3,7 @@
 #include "engine/Bounds.h"
 #include "engine/Checks.h"
 #include "engine/CriticalState.h"
+#include "engine/IntensityTables.h"
 #include "engine/PlotInputs.h"
 #include "engine/Progress.h"
 #include "engine/Readers.h"
@@ -21,9 +22,6 @@ using namespace SeriesNames;
 
 namespace {
 
-// The three data columns of the a^(u-b) form: count, a, b.
-constexpr int kPowerFormColumns = 3;
-
 // States below 0 have no risk; state 0 has.
 constexpr int kLowestCriticalState = 0;
 
@@ -34,9 +32,9 @@ SeriesEngine::SeriesEngine(const SystemInput& in, SystemOutput& out, SeriesState
 {
 }
 
-bool SeriesEngine::powerForm() const { return in_.isChecked(VolbaIntenzit); }
+bool SeriesEngine::powerForm() const { return PowerFormChosen(in_); }
 
-const QString& SeriesEngine::countGrid() const { return powerForm() ? tabulka : Tab2; }
+const QString& SeriesEngine::countGrid() const { return ChosenIntensityTable(in_); }
 
 int SeriesEngine::countColumn(int states) const { return powerForm() ? 1 : states; }
 
@@ -61,40 +59,10 @@ void SeriesEngine::LayOutTable()
     });
     // Set before anything else, so a layout that fails from here on still counts as done.
     state_.IntensitiesReady = true;
-    const int kinds = IntOf(in_, PocetDruhu);
-    if (powerForm())
-        layOutPowerForm(kinds);
-    else
-        layOutStateForm(kinds);
+    LayOutIntensityTable(in_, out_, IntOf(in_, PocetDruhu));
 }
 
-void SeriesEngine::layOutPowerForm(int kinds)
-{
-    RequireCountedTableSize(out_, 0, kinds);
-    out_.setVisible(tabulka, true);
-    out_.setVisible(Tab2, false);
-    WritePowerTable(out_, tabulka, kinds, in_.fieldText(u));
-}
-
-// The state form is shown before the number of states is read, so a count of states that is no
-// integer leaves it shown in its old shape.
-void SeriesEngine::layOutStateForm(int kinds)
-{
-    out_.setVisible(Tab2, true);
-    out_.setVisible(tabulka, false);
-    const int states = IntOf(in_, u);
-    RequireCountedTableSize(out_, states, kinds);
-    WriteStateTable(out_, Tab2, kinds, states);
-}
-
-// No checks of its own: the counts are read as they stand.
-void SeriesEngine::ClearIntensities()
-{
-    const int kinds = IntOf(in_, PocetDruhu);
-    const int states = IntOf(in_, u);
-    out_.clearCells(tabulka, states, kinds);
-    out_.clearCells(Tab2, states, kinds);
-}
+void SeriesEngine::ClearIntensities() { ClearIntensityTables(in_, out_); }
 
 // ---------------------------------------------------------------------------------------------
 // Počítej
@@ -125,7 +93,7 @@ void SeriesEngine::Compute()
 
 void SeriesEngine::requireNumericCells(int kinds, int states)
 {
-    const QString& grid = powerForm() ? tabulka : Tab2;
+    const QString& grid = countGrid();
     const int lastColumn = powerForm() ? kPowerFormColumns : states;
     for (int kind = 1; kind <= kinds; ++kind)
         for (int column = 1; column <= lastColumn; ++column)

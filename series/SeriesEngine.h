@@ -43,8 +43,6 @@ public:
     static constexpr long double kPlotStep = 0.1L;
 
 private:
-    void layOutPowerForm(int kinds);
-    void layOutStateForm(int kinds);
     void requireNumericCells(int kinds, int states);
     void requirePositiveIntensities(int kinds, int states);
     void requireFieldsNotNegative();

@@ -25,6 +25,15 @@ QString FormatFor(double low, double high, double interval)
 
 }  // namespace
 
+double TickStep(double power, int step)
+{
+    return std::array<double, 3>{1, 2, 5}[size_t(step % 3)] * power * std::pow(10.0, step / 3);
+}
+
+double TickAtOrBelow(double value, double interval) { return std::floor(value / interval + 1e-9) * interval; }
+
+double TickAtOrAbove(double value, double interval) { return std::ceil(value / interval - 1e-9) * interval; }
+
 QString TickLabel(double value, const QString& format, const QLocale& locale)
 {
     const int precision = format.mid(2, format.size() - 3).toInt();
@@ -45,11 +54,11 @@ AxisTicks ChooseTicks(double low, double high, double least, double length,
     AxisTicks fallback;
     bool haveFallback = false;
     for (int step = 0; step < 30; ++step) {
-        const double interval = std::array<double, 3>{1, 2, 5}[size_t(step % 3)] * power * std::pow(10.0, step / 3);
+        const double interval = TickStep(power, step);
         if (interval < span / 10.0 * (1 - 1e-9))
             continue;
-        const double first = std::floor(low / interval + 1e-9) * interval;
-        const double last = std::ceil(high / interval - 1e-9) * interval;
+        const double first = TickAtOrBelow(low, interval);
+        const double last = TickAtOrAbove(high, interval);
         const int ticks = int(std::lround((last - first) / interval)) + 1;
         if (interval < least)
             continue;  // the chart's labels keep at least their stated distance

@@ -22,6 +22,15 @@ struct AxisTicks {
 AxisTicks ChooseTicks(double low, double high, double least, double length,
                       const std::function<double(const QString& label)>& labelSpace, const QLocale& locale);
 
+// The intervals ticks may lie apart, 1, 2 and 5 times a power of ten: `step` 0, 1 and 2 give 1, 2
+// and 5 times `power`, 3, 4 and 5 ten times those, and so on. Every chart ticks by these.
+double TickStep(double power, int step);
+
+// The whole tick of `interval` at or below `value`, and the one at or above it; a value within
+// rounding of a tick is on it.
+double TickAtOrBelow(double value, double interval);
+double TickAtOrAbove(double value, double interval);
+
 // A tick's label as the chart writes it with the format.
 QString TickLabel(double value, const QString& format, const QLocale& locale);
 

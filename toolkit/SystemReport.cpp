@@ -1,5 +1,7 @@
 #include "toolkit/SystemReport.h"
 
+#include "toolkit/AxisTicks.h"
+
 #include "engine/CurveTexts.h"
 #include "engine/Language.h"
 #include "engine/SavedSystem.h"
@@ -43,17 +45,18 @@ double Pixels(const QPaintDevice& device, double millimetres) { return millimetr
 
 // ---- charts ------------------------------------------------------------------------------
 
-// 1, 2 or 5 times a power of ten, about five ticks over the span.
+// The chart's tick steps, about five ticks over the span: a page has no room to choose by.
 double TickInterval(double span)
 {
     if (!(span > 0))
         return 1.0;
     const double raw = span / 5.0;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= raw)
-            return factor * power;
-    return 10.0 * power;
+    constexpr int kPowerTen = 3;  // the step of ten times the power
+    for (int step = 0; step < kPowerTen; ++step)
+        if (TickStep(power, step) >= raw)
+            return TickStep(power, step);
+    return TickStep(power, kPowerTen);
 }
 
 struct Range {
@@ -68,7 +71,7 @@ Range Ticked(double low, double high)
         high += 0.5;
     }
     const double interval = TickInterval(high - low);
-    return {std::floor(low / interval + 1e-9) * interval, std::ceil(high / interval - 1e-9) * interval};
+    return {TickAtOrBelow(low, interval), TickAtOrAbove(high, interval)};
 }
 
 // The points drawn of a long curve: per band of x its first, lowest, highest and last point, in

@@ -50,8 +50,8 @@ void fitAxis(QValueAxis* axis, const QChart* chart, double low, double high, con
     const double interval = ticks.interval;
     // Whole ticks at both ends, so the axis is labelled at its ends too; a flat curve gets a tick
     // either side, as far as the bounds let it.
-    low = std::floor(low / interval + 1e-9) * interval;
-    high = std::ceil(high / interval - 1e-9) * interval;
+    low = TickAtOrBelow(low, interval);
+    high = TickAtOrAbove(high, interval);
     if (!(high > low)) {
         low -= interval;
         high += interval;

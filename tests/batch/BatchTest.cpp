@@ -276,6 +276,19 @@ TEST_F(Batch, RunsWithNoDisplay)
     for (const char* text : {"Použití", "Usage", "--batch", "--format", "--output", "--set", "--version",
                              "Návratový kód", "Exit status"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
+    // Each option's description starts in one column, on the option's own line where it has room.
+    for (const char* lines : {
+             "\n  --batch SOUBOR     Spočítá uložené zadání bez oken, stejně jako jeho okno po otevření souboru\n"
+             "                     a stisku „Počítej“.\n",
+             "\n  --format json|csv|pdf\n                     json (výchozí): soubor, přepsání, oddělovač",
+             "(repeatable).\n  --set TABULKA[sloupec,řádek]=TEXT\n"
+             "                     Napíše text do buňky vstupní tabulky. / Types into a cell of an input grid.\n",
+             "\n  --layout           Po přepsání stiskne tlačítka rozvržení tabulek s jejich kontrolami.\n",
+             "\n  --help, -h         Vypíše tuto nápovědu. / Prints this help.\n"
+             "  --version, -v      Vypíše verzi programu. / Prints the program's version.\n"
+             "  --language cs|en   Jazyk hlášení a oken;",
+             "                     Czech otherwise).\n\nČísla se čtou"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(lines))) << lines;
 }
 
 // The command line speaks English under English regional settings or when asked, and Czech

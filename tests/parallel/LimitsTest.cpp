@@ -254,11 +254,10 @@ TEST_P(ParallelSearch, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
 INSTANTIATE_TEST_SUITE_P(OneElement, ParallelSearch,
                          testing::Values(SearchCase{"7,7E-8", true}, SearchCase{"6,3E-8", false}), SearchCaseName);
 
-// The largest tables, one bound at a time, with λ = 1 everywhere: 1000 kinds of one element in a
-// system of two states, where R(t) = 1 − (1 − e^−t)^1000 and the risk reaches 0,01 at τ = 5,3829
-// (on the grid at 5,4); and one element with 101 states, where R(t) = e^−t in every state and the
-// risk reaches 0,01 within the first step.
-TEST_F(ParallelLimits, TheLargestTablesComputeThroughTheWholeChain)
+// The largest table of kinds, with λ = 1 everywhere: 1000 kinds of one element in a system of two
+// states, where R(t) = 1 − (1 − e^−t)^1000 and the risk reaches 0,01 at τ = 5,3829 (on the grid
+// at 5,4).
+TEST_F(ParallelLimits, TheLargestTableOfKindsComputesThroughTheWholeChain)
 {
     typeExample({{"PocetPrvku", "1000"}, {"PocetDruhu", "1000"}, {"u", "2"}});
     ASSERT_EQ(driver->press("Button2"), QStringList());
@@ -275,8 +274,12 @@ TEST_F(ParallelLimits, TheLargestTablesComputeThroughTheWholeChain)
     EXPECT_TRUE(driver->cell("FunkceRizika", 1, 0) == factors);
     EXPECT_EQ(driver->cell("FunkceRizika", 1, 1), "0");
     EXPECT_EQ(driver->text("KritCas"), "5,4");
+}
 
-    reopen();
+// The most states, with λ = 1 everywhere: one element with 101 states, where R(t) = e^−t in every
+// state and the risk reaches 0,01 within the first step.
+TEST_F(ParallelLimits, TheMostStatesComputeThroughTheWholeChain)
+{
     typeExample({{"PocetPrvku", "1"}, {"PocetDruhu", "1"}, {"u", "101"}});
     ASSERT_EQ(driver->press("Button2"), QStringList());
     QStringList row(100, "1");

@@ -235,12 +235,10 @@ TEST_P(ParallelSeriesSearch, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
 INSTANTIATE_TEST_SUITE_P(OneElement, ParallelSeriesSearch,
                          testing::Values(SearchCase{"7,7E-6", true}, SearchCase{"6,3E-6", false}), SearchCaseName);
 
-// The largest tables, one bound at a time, with λ = 1 everywhere: 1000 subsystem kinds of one
+// The largest table of subsystem kinds, with λ = 1 everywhere: 1000 subsystem kinds of one
 // subsystem of one element in a system of two states, where R(t) = e^(−1000·t) underflows silently
-// to 0 at t = 1 and the risk reaches 0,5 at the first step of the search; and one subsystem of one
-// element with 101 states, where R(t) = e^−t in every state and the risk reaches 0,5 at τ = ln 2
-// (on the grid at 0,694, shown one step later).
-TEST_F(ParallelSeriesLimits, TheLargestTablesComputeThroughTheWholeChain)
+// to 0 at t = 1 and the risk reaches 0,5 at the first step of the search.
+TEST_F(ParallelSeriesLimits, TheLargestTableOfKindsComputesThroughTheWholeChain)
 {
     SystemInputs rows;
     rows.subsystems = "1000";
@@ -262,9 +260,13 @@ TEST_F(ParallelSeriesLimits, TheLargestTablesComputeThroughTheWholeChain)
     EXPECT_EQ(driver->cell("MSTab", 0, 1), "0,005");
     EXPECT_EQ(driver->cell("FunkceRizika", 1, 1), "1");
     EXPECT_EQ(driver->text("KritCas"), "0,002");
+}
 
-    TearDown();
-    SetUp();
+// The most states, with λ = 1 everywhere: one subsystem of one element with 101 states, where
+// R(t) = e^−t in every state and the risk reaches 0,5 at τ = ln 2 (on the grid at 0,694, shown one
+// step later).
+TEST_F(ParallelSeriesLimits, TheMostStatesComputeThroughTheWholeChain)
+{
     SystemInputs states;
     states.subsystems = "1";
     states.elements = "1";

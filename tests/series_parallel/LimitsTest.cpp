@@ -187,12 +187,10 @@ TEST_P(SeriesParallelSearch, TheCriticalTimeSearchEndsAfterAHundredMillionSteps)
 INSTANTIATE_TEST_SUITE_P(OneElement, SeriesParallelSearch,
                          testing::Values(SearchCase{"7,7E-6", true}, SearchCase{"6,3E-6", false}), SearchCaseName);
 
-// The largest tables, one bound at a time, with λ = 1 everywhere: 1000 row kinds of one row of one
-// element in a system of two states, where R(t) = 1 − (1 − e^−t)^1000 and the risk reaches 0,5 at
-// τ = 7,27461 (on the grid at 7,275); and one row of one element with 101 states, where
-// R(t) = e^−t in every state and the risk reaches 0,5 at τ = ln 2 (on the grid at 0,694). The time
-// shown is one step later.
-TEST_F(SeriesParallelTest, TheLargestTablesComputeThroughTheWholeChain)
+// The largest table of row kinds, with λ = 1 everywhere: 1000 row kinds of one row of one element
+// in a system of two states, where R(t) = 1 − (1 − e^−t)^1000 and the risk reaches 0,5 at
+// τ = 7,27461 (on the grid at 7,275, shown one step later).
+TEST_F(SeriesParallelTest, TheLargestTableOfKindsComputesThroughTheWholeChain)
 {
     QString factors, limitFactors;
     for (int kind = 1; kind <= 1000; ++kind) {
@@ -215,8 +213,12 @@ TEST_F(SeriesParallelTest, TheLargestTablesComputeThroughTheWholeChain)
     EXPECT_TRUE(driver->cell("FunkceRizika", 1, 0) == factors);
     EXPECT_EQ(driver->cell("FunkceRizika", 1, 1), "0");
     EXPECT_EQ(driver->text("KritCas"), "7,276");
+}
 
-    SetUp();
+// The most states, with λ = 1 everywhere: one row of one element with 101 states, where R(t) = e^−t
+// in every state and the risk reaches 0,5 at τ = ln 2 (on the grid at 0,694, shown one step later).
+TEST_F(SeriesParallelTest, TheMostStatesComputeThroughTheWholeChain)
+{
     System states;
     states.parameters.rows = "1";
     states.parameters.elements = "1";
@@ -276,28 +278,33 @@ TEST_F(SeriesParallelTest, OneRowInTheSmallCaseHasNoShift)
 
 // A range that the steps of 0,01 and 0,1 never meet ends each curve below it; so does 0,1, which
 // read as a real is not the double the risk curve steps to.
-TEST_F(SeriesParallelTest, RangesTheStepsNeverMeetEndEachCurveBelowThem)
+struct RangeCase {
+    const char* range;
+    int finePoints;
+    int riskPoints;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.range; }
+
+class SeriesParallelRanges : public SeriesParallelTest, public testing::WithParamInterface<RangeCase> {};
+
+TEST_P(SeriesParallelRanges, RangesTheStepsNeverMeetEndEachCurveBelowThem)
 {
-    const struct {
-        const char* range;
-        int finePoints;
-        int riskPoints;
-    } cases[] = {{"0,255", 26, 3}, {"0,1", 10, 1}, {"1,05", 105, 11}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.range);
-        SetUp();
-        System system;
-        system.plotRange = c.range;
-        EXPECT_EQ(compute(system), QStringList());
-        for (const char* series : {"Series1", "Series2"}) {
-            const QList<QPointF> points = WindowDriver::points(series);
-            ASSERT_EQ(points.size(), c.finePoints) << series;
-            EXPECT_LT(points.last().x(), StrToFloat(c.range)) << series;
-        }
-        const QList<QPointF> risk = WindowDriver::points("Series3");
-        ASSERT_EQ(risk.size(), c.riskPoints);
-        EXPECT_LT(risk.last().x(), StrToFloat(c.range));
+    const RangeCase& c = GetParam();
+    System system;
+    system.plotRange = c.range;
+    EXPECT_EQ(compute(system), QStringList());
+    for (const char* series : {"Series1", "Series2"}) {
+        const QList<QPointF> points = WindowDriver::points(series);
+        ASSERT_EQ(points.size(), c.finePoints) << series;
+        EXPECT_LT(points.last().x(), StrToFloat(c.range)) << series;
     }
+    const QList<QPointF> risk = WindowDriver::points("Series3");
+    ASSERT_EQ(risk.size(), c.riskPoints);
+    EXPECT_LT(risk.last().x(), StrToFloat(c.range));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ranges, SeriesParallelRanges,
+                         testing::Values(RangeCase{"0,255", 26, 3}, RangeCase{"0,1", 10, 1}, RangeCase{"1,05", 105, 11}));
 
 }  // namespace
