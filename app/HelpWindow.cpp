@@ -3,6 +3,7 @@
 #include "app/StructureDiagram.h"
 #include "engine/Language.h"
 #include "toolkit/HelpPages.h"
+#include "toolkit/WindowFrame.h"
 
 #include <QDir>
 #include <QEvent>
@@ -89,7 +90,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_, 1);
-    resize(760, 640);
+    FitToScreen(this, Opening::Centred, QSize(760, 640));
     AddHelpKey(this, QStringLiteral("index.html"));
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/FormBuilder.h"
 #include "toolkit/LanguageMenu.h"
 #include "toolkit/SystemChanges.h"
+#include "toolkit/WindowFrame.h"
 #include "app/StructureDiagram.h"
 #include "parallel/ParallelTexts.h"
 #include "parallel/TForm3.h"
@@ -102,7 +103,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     Button1->setFocus();  // so the keyboard opens the first structure at once
-    CentreOnScreen(this);
+    FitToScreen(this, Opening::Centred);
 }
 
 void TForm1::Button1Click() { Form2->show(); }

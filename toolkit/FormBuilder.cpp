@@ -1,11 +1,9 @@
 #include "toolkit/FormBuilder.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 
 #include <limits>
@@ -49,14 +47,4 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& cap
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     return box;
-}
-
-void CentreOnScreen(QWidget* window)
-{
-    window->adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
 }

@@ -24,6 +24,3 @@ public:
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption);
-
-// Sizes the window to its contents and puts it in the middle of the screen.
-void CentreOnScreen(QWidget* window);

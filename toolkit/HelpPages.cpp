@@ -44,9 +44,9 @@ void AddHelpMenu(QWidget* window, QMenuBar* bar, const QString& page)
     QMenu* menu = bar->addMenu(HelpTexts::Menu);
     menu->setObjectName(QStringLiteral("HelpMenu"));
     menu->addAction(PageAction(window, page));
-    menu->addAction(HelpTexts::Contents, window, [] { OpenHelp(QStringLiteral("index.html")); });
+    menu->addAction(HelpTexts::ContentsKeyed, window, [] { OpenHelp(QStringLiteral("index.html")); });
     menu->addSeparator();
-    menu->addAction(HelpTexts::About, window, [window] { ShowAbout(window); });
+    menu->addAction(HelpTexts::AboutKeyed, window, [window] { ShowAbout(window); });
 }
 
 QString AboutText()

@@ -10,10 +10,13 @@ class QMenuBar;
 class QWidget;
 
 namespace HelpTexts {
-inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nápověda"));
-inline const QString WindowPage = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nápověda k tomuto oknu"));
 inline const QString Contents = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Obsah nápovědy"));
 inline const QString About = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "O programu"));
+// The captions as the menu shows them, with their keys (see EditTexts).
+inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Nápověda"));
+inline const QString WindowPage = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Nápověda k tomuto oknu"));
+inline const QString ContentsKeyed = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Obsah nápovědy"));
+inline const QString AboutKeyed = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "O &programu"));
 }  // namespace HelpTexts
 
 // Shows a page of the help ("series.html", "tables.html#paste", …).

@@ -15,8 +15,9 @@ void AddLanguageMenu(QMenuBar* bar);
 void ChooseLanguage(Language language);
 
 namespace LanguageMenuTexts {
-inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Jazyk"));
-// Each language is named in its own words, whichever language is shown.
-inline const QString Czech = QStringLiteral("Čeština");
-inline const QString English = QStringLiteral("English");
+// The captions with their keys (see EditTexts); each language is named in its own words,
+// whichever language is shown.
+inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Jazyk"));
+inline const QString Czech = QStringLiteral("&Čeština");
+inline const QString English = QStringLiteral("&English");
 }  // namespace LanguageMenuTexts

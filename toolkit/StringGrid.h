@@ -133,6 +133,7 @@ private:
     void columnResized(int column, int width);
     int rowsHeight(int rows) const;
     int columnsWidth() const;
+    int neededWidth() const;
     void shapeChanged();
     QTableView* overlay(const QString& name);
     void keepLabelsInSight();

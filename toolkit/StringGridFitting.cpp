@@ -29,13 +29,25 @@ int StringGrid::columnsWidth() const
     return width;
 }
 
+// The columns as wide as their texts, where spare room would widen them past the cap.
+int StringGrid::neededWidth() const
+{
+    int width = columnsWidth();
+    for (int column = 0; column < std::min(model_->columns(), int(neededWidths_.size())); ++column)
+        if (column < int(fittedWidths_.size()) && fittedWidths_[size_t(column)] > 0)
+            width += std::max(0, neededWidths_[size_t(column)] - fittedWidths_[size_t(column)]);
+    return width;
+}
+
 QSize StringGrid::sizeHint() const
 {
     const int frame = 2 * frameWidth();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    // Wide tables ask for the room of a few wide columns and scroll the rest.
+    // The grid asks for the room that shows every text whole, so that a window with room grows
+    // rather than cut a formula; wide tables ask for the room of a few wide columns and scroll
+    // the rest.
     const int widest = 3 * widestColumn();
-    const int columns = columnsWidth();
+    const int columns = neededWidth();
     const bool scrollsDown = model_->rows() > kRowsShownWhole;
     const int width = std::min(columns, widest) + frame + (scrollsDown ? scrollBar : 0);
     const int height = rowsHeight(kRowsShownWhole) + frame + (scrollsAcross_ ? scrollBar : 0);
@@ -64,8 +76,12 @@ void StringGrid::shapeChanged()
     updateGeometry();
 }
 
+// A hidden grid keeps its place but gets no resize event until it is shown: its width then is
+// no measure, and a scroll bar counted on it would add its height to the window for nothing.
 bool StringGrid::scrollsAcross() const
 {
+    if (!isVisible())
+        return false;
     const int frame = 2 * frameWidth();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     return columnsWidth() + frame > width() - (model_->rows() > kRowsShownWhole ? scrollBar : 0);

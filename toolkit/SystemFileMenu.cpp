@@ -155,16 +155,6 @@ bool SaveSystemAs(QWidget* window, const SystemDescription& description)
     return !path.isEmpty() && SaveSystemFile(window, description, withSuffix(path, kSavedSystemSuffix));
 }
 
-QString WithMnemonic(const QString& caption, QChar key)
-{
-    QString text = caption;
-    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    const qsizetype at = text.indexOf(key, 0, Qt::CaseInsensitive);
-    if (at >= 0)
-        text.insert(at, QLatin1Char('&'));
-    return text;
-}
-
 bool ExportResultsFile(QWidget* window, const SystemDescription& description, const QString& path)
 {
     const WidgetSystemIO io(window);
@@ -183,14 +173,14 @@ void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
     using namespace SystemFileTexts;
     TrackSystemChanges(window, description);
     auto* bar = new QMenuBar(window);
-    QMenu* menu = bar->addMenu(WithMnemonic(Menu, MenuKey));
+    QMenu* menu = bar->addMenu(MenuKeyed);
     // What the window holds would be replaced by an opened file: asked first, so that a cancel
     // leaves everything as it was.
     const auto openChosen = [window, &description](const QString& path) {
         if (MayLoseSystem(window))
             OpenSystemFile(window, description, path);
     };
-    QAction* open = menu->addAction(WithMnemonic(Open, OpenKey), window, [window, &description] {
+    QAction* open = menu->addAction(OpenKeyed, window, [window, &description] {
         if (!MayLoseSystem(window))
             return;
         const QString path = QFileDialog::getOpenFileName(window, Translated(Open), startFolder("open"), Translated(kSystemFilter));
@@ -199,30 +189,30 @@ void AddSystemFileMenu(QWidget* window, const SystemDescription& description)
             OpenSystemFile(window, description, path);
     });
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* save = menu->addAction(WithMnemonic(Save, SaveKey), window, [window, &description] {
+    QAction* save = menu->addAction(SaveKeyed, window, [window, &description] {
         SaveSystemAs(window, description);
     });
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    menu->addAction(WithMnemonic(Export, ExportKey), window, [window, &description] {
+    menu->addAction(ExportKeyed, window, [window, &description] {
         const QString path = QFileDialog::getSaveFileName(window, Translated(Export), startFolder("export"), Translated(kCsvFilter));
         RememberedPlaces::KeepFolderOf(QStringLiteral("export"), path);
         if (!path.isEmpty())
             ExportResultsFile(window, description, withSuffix(path, QStringLiteral(".csv")));
     });
-    menu->addAction(WithMnemonic(ExportReport, QLatin1Char('P')), window, [window, &description] {
+    menu->addAction(ExportReportKeyed, window, [window, &description] {
         const QString path = QFileDialog::getSaveFileName(window, Translated(ExportReport), startFolder("report"), Translated(kPdfFilter));
         RememberedPlaces::KeepFolderOf(QStringLiteral("report"), path);
         if (!path.isEmpty())
             ExportReportFile(window, description, withSuffix(path, QStringLiteral(".pdf")));
     });
-    QAction* print = menu->addAction(WithMnemonic(Print, QLatin1Char('T')), window, [window, &description] {
+    QAction* print = menu->addAction(PrintKeyed, window, [window, &description] {
         PrintReport(window, description);
     });
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     menu->addSeparator();
     AddRecentFilesMenu(menu, window, openChosen);
     menu->addSeparator();
-    menu->addAction(WithMnemonic(Close, CloseKey), window, [window] { window->close(); });
+    menu->addAction(CloseKeyed, window, [window] { window->close(); });
     AddEditMenu(window, bar, description);
     AddHelpMenu(window, bar, description.window + QStringLiteral(".html"));
     AddLanguageMenu(bar);

@@ -24,22 +24,19 @@ bool SaveSystemAs(QWidget* window, const SystemDescription& description);
 // an opened system starts with no results of the one before.
 void EmptyResults(QWidget* window, const SystemDescription& description);
 
-// The menu's captions.
+// The titles of the menu's dialogs.
 namespace SystemFileTexts {
-inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor"));
 inline const QString Open = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Otevřít zadání…"));
 inline const QString Save = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Uložit zadání…"));
 inline const QString Export = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Exportovat výsledky…"));
 inline const QString ExportReport = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Exportovat zprávu (PDF)…"));
-inline const QString Print = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Tisk…"));
-inline const QString Close = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zavřít"));
-// The letter of each caption that Alt (in the open menu, the letter alone) takes to it.
-inline const QChar MenuKey = QLatin1Char('S');
-inline const QChar OpenKey = QLatin1Char('O');
-inline const QChar SaveKey = QLatin1Char('U');
-inline const QChar ExportKey = QLatin1Char('E');
-inline const QChar CloseKey = QLatin1Char('Z');
+// The captions as the menu shows them, each with the key that Alt (in the open menu, the letter
+// alone) takes to it; the translation marks keys of its own, one per item of a menu.
+inline const QString MenuKeyed = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Soubor"));
+inline const QString OpenKeyed = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Otevřít zadání…"));
+inline const QString SaveKeyed = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Uložit zadání…"));
+inline const QString ExportKeyed = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Exportovat výsledky…"));
+inline const QString ExportReportKeyed = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Ex&portovat zprávu (PDF)…"));
+inline const QString PrintKeyed = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Tisk…"));
+inline const QString CloseKeyed = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Zavřít"));
 }  // namespace SystemFileTexts
-
-// A caption with its key marked for the menu ("&Soubor"); an "&" of the caption itself is doubled.
-QString WithMnemonic(const QString& caption, QChar key);

@@ -29,7 +29,7 @@
 [[maybe_unused]] static const struct {
     const char* source;
     const char* comment;
-} kUndoText = QT_TRANSLATE_NOOP3("Velmora", "Zpět", "undo");
+} kUndoText = QT_TRANSLATE_NOOP3("Velmora", "&Zpět", "undo");
 
 namespace {
 
@@ -225,7 +225,7 @@ QMenu* AddRecentFilesMenu(QMenu* fileMenu, QWidget* window, std::function<void(c
             const QString file = files[at];
             const QString shown = QDir::toNativeSeparators(file);
             QAction* item = recent->addAction(
-                QStringLiteral("&%1 %2").arg(at + 1).arg(recent->fontMetrics().elidedText(shown, Qt::ElideMiddle, 480)));
+                QStringLiteral("&%1 %2").arg(at + 1).arg(recent->fontMetrics().elidedText(shown, Qt::ElideMiddle, 480).replace(QLatin1Char('&'), QStringLiteral("&&"))));
             item->setToolTip(shown);
             QObject::connect(item, &QAction::triggered, window, [file, open] {
                 if (!QFileInfo(file).isFile()) {

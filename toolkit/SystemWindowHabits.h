@@ -13,21 +13,24 @@ class QWidget;
 struct SystemDescription;
 
 namespace EditTexts {
-inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Úpravy"));
+// Each caption with the key that Alt (in the open menu, the letter alone) takes to it; the
+// translation marks keys of its own, one per item of a menu.
+inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Ú&pravy"));
 // "Zpět" here is "undo"; the same word on the windows' button is "back" (see UndoSense).
-inline const QString Undo = QStringLiteral("Zpět");
+inline const QString Undo = QStringLiteral("&Zpět");
 inline constexpr const char* UndoSense = "undo";
-inline const QString Redo = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Znovu"));
-inline const QString Copy = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Kopírovat"));
-inline const QString Paste = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vložit"));
-inline const QString Clear = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vymazat"));
-inline const QString SelectAll = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vybrat vše"));
+inline const QString Redo = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Z&novu"));
+inline const QString Copy = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Kopírovat"));
+inline const QString Paste = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Vložit"));
+inline const QString Clear = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "V&ymazat"));
+inline const QString SelectAll = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vy&brat vše"));
 }  // namespace EditTexts
 
 namespace RecentTexts {
-inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nedávné soubory"));
+// The menu's captions with their keys (see EditTexts).
+inline const QString Menu = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Nedávné soubory"));
 inline const QString None = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Žádné nedávné soubory"));
-inline const QString Forget = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vyprázdnit seznam"));
+inline const QString Forget = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Vyprázdnit seznam"));
 inline const QString Gone = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 už neexistuje, byl odebrán ze seznamu nedávných souborů."));
 }  // namespace RecentTexts
 

@@ -8,6 +8,7 @@
 #include "toolkit/FormBuilder.h"
 #include "toolkit/Retranslation.h"
 #include "toolkit/TForm6Explore.h"
+#include "toolkit/WindowFrame.h"
 #include "numbers/NumberRules.h"
 
 #include <QChart>
@@ -104,7 +105,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent)
     // A kept chart carries its heading and the line naming what it plots.
     for (int number = 1; number <= 3; ++number)
         static_cast<ExploredChartView*>(curves_[size_t(number - 1)].view)->setCaption(headings[number - 1], Subject(number));
-    resize(1000, 700);
+    FitToScreen(this, Opening::Centred, QSize(1000, 700));
 }
 
 // The charts go with the window's children, after its own members: they must not call back.

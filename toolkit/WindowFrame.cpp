@@ -4,6 +4,7 @@
 #include "toolkit/StringGrid.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -141,22 +142,32 @@ QVBoxLayout* ResultColumn(const WindowParts& parts)
     return column;
 }
 
+// The title over two columns: the inputs with the plot inputs at their foot on the left, the
+// results with "Zpět" at their foot on the right. Columns rather than cells spanning rows: a
+// layout measures a cell that spans rows short of what it then gives it, which pushed "Zpět" past
+// the bottom of the content.
 QWidget* Content(QWidget* window, const WindowParts& parts)
 {
     auto* content = new QWidget(window);
-    auto* grid = new QGridLayout(content);
-    grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    grid->setHorizontalSpacing(2 * kGroupSpacing);
-    grid->setVerticalSpacing(kGroupSpacing);
+    auto* top = new QVBoxLayout(content);
+    top->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    top->setSpacing(kGroupSpacing);
     Emphasise(parts.title, kTitleGrowth);
     parts.title->setAlignment(Qt::AlignCenter);
-    grid->addWidget(parts.title, 0, 0, 1, 2);
-    grid->addLayout(InputColumn(parts), 1, 0);
-    grid->addLayout(ResultColumn(parts), 1, 1, 2, 1);
-    grid->addLayout(PlotColumn(parts), 2, 0, Qt::AlignBottom);
-    grid->addWidget(parts.back, 3, 1, Qt::AlignRight | Qt::AlignBottom);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(1, 1);
+    top->addWidget(parts.title);
+    auto* inputs = new QVBoxLayout();
+    inputs->setSpacing(kGroupSpacing);
+    inputs->addLayout(InputColumn(parts), 1);
+    inputs->addLayout(PlotColumn(parts));
+    auto* results = new QVBoxLayout();
+    results->setSpacing(kGroupSpacing);
+    results->addLayout(ResultColumn(parts), 1);
+    results->addWidget(parts.back, 0, Qt::AlignRight | Qt::AlignBottom);
+    auto* columns = new QHBoxLayout();
+    columns->setSpacing(2 * kGroupSpacing);
+    columns->addLayout(inputs);
+    columns->addLayout(results, 1);
+    top->addLayout(columns, 1);
     return content;
 }
 
@@ -171,6 +182,17 @@ QSize Decoration(const QWidget* window)
     return {decoration / 2, decoration};
 }
 
+// A hidden grid keeps its place, yet a new size of it reaches no layout by itself: the content is
+// laid out anew whenever a grid refits and as the window is first shown, or what follows the grid
+// stays where its old size put it ("Zpět" partly past the end of the content).
+void LayOutAnew(QScrollArea* area)
+{
+    if (QLayout* layout = area->widget()->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
 // Fits the window once more as it is first shown, when a menu bar or anything else added after
 // the frame is part of it, and again once the window manager has framed it, should its title bar
 // and borders take more than the room left for them: all of the window, "Zpět" at its bottom
@@ -183,38 +205,60 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == window_ && event->type() == QEvent::Show) {
-            FitToScreen(window_);
+            if (auto* area = window_->findChild<QScrollArea*>())
+                LayOutAnew(area);
+            FitToScreen(window_, Opening::AtTop);
             RememberedPlaces::RestoreGeometry(window_);
             window_->removeEventFilter(this);
             if (QWindow* handle = window_->windowHandle())
                 handle->installEventFilter(this);
         } else if (watched == window_->windowHandle() && event->type() == QEvent::Expose) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, window_, [window = window_] { KeepFrameOnScreen(window); });
-            deleteLater();
+            keepOnScreen();
+            // The window manager may tell the frame's size only after the first picture, and a
+            // title bar it then puts above the screen shows as the window moving: the moves are
+            // checked until the frame is known, a user's later ones are left alone.
+            if (framed())
+                deleteLater();
+            else
+                window_->installEventFilter(this);
+            QTimer::singleShot(5000, this, [this] { deleteLater(); });
+        } else if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+            keepOnScreen();
+            if (framed())
+                deleteLater();
         }
         return false;
     }
 
 private:
+    bool framed() const { return !(window_->frameGeometry().size() - window_->size()).isEmpty(); }
+
+    void keepOnScreen()
+    {
+        QTimer::singleShot(0, window_, [window = window_] { KeepFrameOnScreen(window); });
+    }
+
     QWidget* window_;
 };
 
 // When a step lays out more rows or wider texts than the window shows, the window grows to show
-// them, as far as the screen's free area allows, moving only as much as it must to stay on it. It
-// never shrinks: a window the user made smaller stays so until a step makes its content larger.
+// them, as far as the screen's free area right of and below it allows, never moving. It never
+// shrinks: a window the user made smaller stays so until a step makes its content larger.
 class GrowWithContent : public QObject {
 public:
     GrowWithContent(QWidget* window, QScrollArea* area) : QObject(window), window_(window), area_(area)
     {
         for (StringGrid* grid : area->widget()->findChildren<StringGrid*>())
             connect(grid, &StringGrid::refitted, this, &GrowWithContent::schedule);
+        window->installEventFilter(this);
     }
 
 private:
     // After the handler and the layout it set off are done.
     void schedule()
     {
+        LayOutAnew(area_);
         if (pending_)
             return;
         pending_ = true;
@@ -242,14 +286,37 @@ private:
         const QRect at = window_->frameGeometry();
         const QSize room = QSize(free.right() + 1 - at.x(), free.bottom() + 1 - at.y()) - Decoration(window_);
         const QSize size = (window_->size() + missing).boundedTo(room).expandedTo(window_->size());
-        if (size != window_->size())
-            window_->resize(size);
+        if (size == window_->size())
+            return;
+        // A new size may reach the window manager with a place of the window older than the
+        // frame it put around it (under load), which then puts the title bar above the screen:
+        // for a moment after growing, the window goes back to where it was.
+        place_ = window_->pos();
+        placeKept_.start();
+        window_->resize(size);
     }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Move && placeKept_.isValid()) {
+            if (placeKept_.elapsed() > kKeepPlaceMs)
+                placeKept_.invalidate();
+            else if (window_->pos() != place_)
+                window_->move(place_);
+        }
+        return false;
+    }
+
+private:
+    static constexpr qint64 kKeepPlaceMs = 3000;
 
     QWidget* window_;
     QScrollArea* area_;
     QSize seen_{0, 0};  // the largest content seen after a step
     bool pending_ = false;
+    QPoint place_;
+    QElapsedTimer placeKept_;
 };
 
 // The Tab key walks every window as it reads: the fields line by line, the check boxes, each
@@ -286,12 +353,12 @@ void BuildSystemWindow(QWidget* window, const WindowParts& parts)
     auto* top = new QVBoxLayout(window);
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(area);
-    FitToScreen(window);
+    FitToScreen(window, Opening::AtTop);
     window->installEventFilter(new FitOnFirstShow(window));
     new GrowWithContent(window, area);
 }
 
-void FitToScreen(QWidget* window)
+void FitToScreen(QWidget* window, Opening opening, QSize wanted)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -299,17 +366,21 @@ void FitToScreen(QWidget* window)
     const QRect free = screen->availableGeometry();
     // Room for the window manager's title bar and borders, which the window may not know of yet.
     const QSize decoration = Decoration(window);
-    QSize wanted = window->sizeHint();
-    if (auto* area = window->findChild<QScrollArea*>()) {
-        const int scrollBar = area->verticalScrollBar()->sizeHint().width();
-        wanted = area->widget()->sizeHint() + QSize(scrollBar, scrollBar);
-        if (QLayout* top = window->layout(); top && top->menuBar())
-            wanted.rheight() += top->menuBar()->sizeHint().height();
+    if (wanted.isEmpty()) {
+        wanted = window->sizeHint();
+        if (auto* area = window->findChild<QScrollArea*>()) {
+            const int scrollBar = area->verticalScrollBar()->sizeHint().width();
+            wanted = area->widget()->sizeHint() + QSize(scrollBar, scrollBar);
+            if (QLayout* top = window->layout(); top && top->menuBar())
+                wanted.rheight() += top->menuBar()->sizeHint().height();
+        }
     }
-    const QSize size = wanted.boundedTo(free.size() - decoration);
+    const QSize size = wanted.expandedTo(window->minimumSize()).boundedTo(free.size() - decoration);
     window->resize(size);
-    window->move(free.x() + (free.width() - size.width() - decoration.width()) / 2,
-                 free.y() + std::max(0, (free.height() - size.height() - decoration.height()) / 2));
+    const int x = free.x() + std::max(0, (free.width() - size.width() - decoration.width()) / 2);
+    const int y = opening == Opening::AtTop ? free.y()
+                                            : free.y() + std::max(0, (free.height() - size.height() - decoration.height()) / 2);
+    window->move(x, y);
 }
 
 void KeepFrameOnScreen(QWidget* window)

@@ -6,6 +6,7 @@
 //
 // The content sits in a scroll area, so a window opens at a size its screen holds, can be made
 // smaller than its content, and gives any extra room to the result side and the tables.
+#include <QSize>
 #include <QString>
 
 #include <utility>
@@ -45,12 +46,18 @@ struct WindowParts {
 };
 
 // Lays the parts out in the window (whose top layout takes a menu bar by setMenuBar), styles the
-// title and headings, orders the Tab key's walk as the window reads, and opens the window centred
-// at a size that fits the screen; later it grows with its content as far as the screen allows.
+// title and headings, orders the Tab key's walk as the window reads, and opens the window at the
+// top of the screen at a size that fits it; later it grows with its content as far as the screen
+// allows, never moving.
 void BuildSystemWindow(QWidget* window, const WindowParts& parts);
 
-// The size a window opens at: what its content asks for, within the screen's free area.
-void FitToScreen(QWidget* window);
+// Where a window opens: in the middle of its screen, or centred across at the top, where a window
+// that grows with its content has all of the screen's height below it to grow into.
+enum class Opening { Centred, AtTop };
+// Every window opens so: at `wanted`, or else at what it asks for (all of its scroll area's
+// content and its menu bar), never smaller than its minimum, within its screen's free area with
+// room for the window manager's frame, and placed as `opening` says.
+void FitToScreen(QWidget* window, Opening opening, QSize wanted = {});
 // Once shown and framed by the window manager: the window, frame included, within the screen's
 // free area, made smaller and moved only as far as that needs.
 void KeepFrameOnScreen(QWidget* window);

@@ -224,14 +224,6 @@
         <translation>critical time</translation>
     </message>
     <message>
-        <source>Nápověda</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Jazyk</source>
-        <translation>Language</translation>
-    </message>
-    <message>
         <source>Probíhá výpočet…</source>
         <translation>Computing…</translation>
     </message>
@@ -282,10 +274,6 @@
     <message>
         <source>Exportovat výsledky…</source>
         <translation>Export results…</translation>
-    </message>
-    <message>
-        <source>Zavřít</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>Funkce spolehlivosti</source>
@@ -848,10 +836,6 @@
         <translation>&lt;h3&gt;Velmora %1&lt;/h3&gt;&lt;p&gt;A calculator of the reliability of multi-state systems: series, parallel, series-parallel and parallel-series.&lt;/p&gt;&lt;p&gt;Licence: MIT.&lt;/p&gt;&lt;p&gt;Built on the Qt %2 libraries (Qt Widgets, Qt Charts, Qt SVG) under the LGPL 3 and on the C++ standard library.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Nápověda k tomuto oknu</source>
-        <translation>Help on this window</translation>
-    </message>
-    <message>
         <source>Obsah nápovědy</source>
         <translation>Help contents</translation>
     </message>
@@ -860,28 +844,8 @@
         <translation>About</translation>
     </message>
     <message>
-        <source>Úpravy</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Znovu</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>Vybrat vše</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
-        <source>Nedávné soubory</source>
-        <translation>Recent files</translation>
-    </message>
-    <message>
         <source>Žádné nedávné soubory</source>
         <translation>No recent files</translation>
-    </message>
-    <message>
-        <source>Vyprázdnit seznam</source>
-        <translation>Clear the list</translation>
     </message>
     <message>
         <source>Soubor %1 už neexistuje, byl odebrán ze seznamu nedávných souborů.</source>
@@ -890,11 +854,6 @@
     <message>
         <source>Spočítá výsledky (F9 nebo Ctrl+Enter)</source>
         <translation>Computes the results (F9 or Ctrl+Enter)</translation>
-    </message>
-    <message>
-        <source>Zpět</source>
-        <comment>undo</comment>
-        <translation>Undo</translation>
     </message>
     <message>
         <source>Volba %1 %2: okno nemá tabulku %3.</source>
@@ -1085,10 +1044,6 @@
         <translation>Export report (PDF)…</translation>
     </message>
     <message>
-        <source>Tisk…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
         <source>Zpráva o výpočtu</source>
         <translation>Report of the computation</translation>
     </message>
@@ -1145,10 +1100,6 @@
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <source>Soubor</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Zadání v okně „%1“ se změnilo. Uložit změny?</source>
         <translation>The input in the window „%1“ has changed. Save the changes?</translation>
     </message>
@@ -1159,6 +1110,91 @@
     <message>
         <source>&amp;Zahodit</source>
         <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda k tomuto oknu</source>
+        <translation>Help on this &amp;window</translation>
+    </message>
+    <message>
+        <source>&amp;Obsah nápovědy</source>
+        <translation>Help &amp;contents</translation>
+    </message>
+    <message>
+        <source>O &amp;programu</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Jazyk</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Otevřít zadání…</source>
+        <translation>&amp;Open system…</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit zadání…</source>
+        <translation>&amp;Save system…</translation>
+    </message>
+    <message>
+        <source>&amp;Exportovat výsledky…</source>
+        <translation>&amp;Export results…</translation>
+    </message>
+    <message>
+        <source>Ex&amp;portovat zprávu (PDF)…</source>
+        <translation>Export &amp;report (PDF)…</translation>
+    </message>
+    <message>
+        <source>&amp;Tisk…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Zpět</source>
+        <comment>undo</comment>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Ú&amp;pravy</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Z&amp;novu</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Kopírovat</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Vložit</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>V&amp;ymazat</source>
+        <translation>Cl&amp;ear</translation>
+    </message>
+    <message>
+        <source>Vy&amp;brat vše</source>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Nedávné soubory</source>
+        <translation>Recent &amp;files</translation>
+    </message>
+    <message>
+        <source>&amp;Vyprázdnit seznam</source>
+        <translation>&amp;Clear the list</translation>
     </message>
 </context>
 </TS>

@@ -79,9 +79,9 @@ QStringList Inputs(QWidget* window, const SystemDescription& description)
 QAction* MenuAction(QWidget* window, const QString& menuTitle, const QString& text)
 {
     for (QAction* top : window->findChild<QMenuBar*>()->actions())
-        if (top->text() == menuTitle)
+        if (QString(top->text()).remove('&') == menuTitle)
             for (QAction* action : top->menu()->actions())
-                if (action->text() == text)
+                if (QString(action->text()).remove('&') == text)
                     return action;
     return nullptr;
 }
@@ -178,13 +178,13 @@ TEST_F(Habits, TheEditMenuHoldsUndoRedoAndTheClipboard)
         std::unique_ptr<QWidget> window(example.make());
         QMenu* menu = nullptr;
         for (QAction* top : window->findChild<QMenuBar*>()->actions())
-            if (top->text() == "Úpravy")
+            if (top->text() == "Ú&pravy")
                 menu = top->menu();
         ASSERT_NE(menu, nullptr);
         QStringList texts;
         for (QAction* action : menu->actions())
             texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
-        EXPECT_EQ(texts, QStringList({"Zpět", "Znovu", "—", "Kopírovat", "Vložit", "Vymazat", "—", "Vybrat vše"}));
+        EXPECT_EQ(texts, QStringList({"&Zpět", "Z&novu", "—", "&Kopírovat", "&Vložit", "V&ymazat", "—", "Vy&brat vše"}));
         EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
         EXPECT_EQ(menu->actions()[1]->shortcuts(),
                   QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
@@ -385,7 +385,7 @@ TEST_F(Places, TheRecentFilesMenuOpensAFileAndDropsOneThatHasGone)
         texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
     ASSERT_EQ(texts.size(), 4);
     EXPECT_TRUE(texts[0].startsWith("&1 ") && texts[0].endsWith("series.velmora.json")) << texts[0].toStdString();
-    EXPECT_EQ(texts.mid(2), QStringList({"—", "Vyprázdnit seznam"}));
+    EXPECT_EQ(texts.mid(2), QStringList({"—", "&Vyprázdnit seznam"}));
     recent->actions()[0]->trigger();
     EXPECT_EQ(Inputs(&window, SeriesDescription()), Inputs(&typed, SeriesDescription()));
 

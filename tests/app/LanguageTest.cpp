@@ -12,6 +12,7 @@
 #include "series/TForm2.h"
 #include "series_parallel/TForm4.h"
 #include "toolkit/LanguageMenu.h"
+#include "toolkit/RememberedPlaces.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/TForm6.h"
 #include "toolkit/WidgetSystemIO.h"
@@ -24,6 +25,10 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +37,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -193,6 +200,48 @@ TEST_F(Languages, EveryWindowTurnsEnglishAndBackWithTypedTextsAndResultsUntouche
         EXPECT_EQ(TypedAndComputed(window), typed);
         window->hide();
     }
+}
+
+// Each menu of a menu bar, and each item of a menu, opens with a key of its own, in either
+// language: the letters marked in one menu differ (Alt+S opens "Soubor", in English Alt+F "File").
+QStringList KeysMissingOrShared(QWidget* window)
+{
+    QStringList faults;
+    std::function<void(const QString&, const QList<QAction*>&)> check = [&](const QString& where, const QList<QAction*>& actions) {
+        QMap<QKeySequence, QString> taken;
+        for (QAction* action : actions) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            if (key.isEmpty())
+                faults << where + ": no key for " + action->text();
+            else if (taken.contains(key))
+                faults << where + ": " + action->text() + " shares its key with " + taken[key];
+            taken[key] = action->text();
+            if (QMenu* menu = action->menu()) {
+                emit menu->aboutToShow();  // the recent files are listed as the menu opens
+                check(where + " > " + action->text(), menu->actions());
+            }
+        }
+    };
+    check(window->objectName(), window->findChild<QMenuBar*>()->actions());
+    return faults;
+}
+
+TEST_F(Languages, EveryMenuAndItemHasAKeyOfItsOwnInEitherLanguage)
+{
+    // A recent file whose name holds the mark itself.
+    RememberedPlaces::Enable();
+    RememberedPlaces::AddRecentFile(QDir(settingsFolder_->path()).filePath("a&b.velmora.json"));
+    for (const auto& [language, file] : {std::pair(Language::Czech, Qt::Key_S), std::pair(Language::English, Qt::Key_F)}) {
+        Switch(language);
+        for (QWidget* window : {static_cast<QWidget*>(Form1), SystemWindow(0), SystemWindow(1), SystemWindow(2), SystemWindow(3)})
+            EXPECT_EQ(KeysMissingOrShared(window), QStringList()) << int(language);
+        EXPECT_EQ(QKeySequence::mnemonic(SystemWindow(0)->findChild<QMenuBar*>()->actions().first()->text()),
+                  QKeySequence(Qt::ALT | file));
+    }
+    RememberedPlaces::ForgetAllRecentFiles();
+    RememberedPlaces::Enable(false);
 }
 
 TEST_F(Languages, AMessageBoxSpeaksTheLanguageShown)

@@ -87,7 +87,7 @@ TEST_F(SystemFiles, EachWindowHasTheFileMenu)
         QStringList menus;
         for (QAction* action : bar->actions())
             menus << action->text();
-        EXPECT_EQ(menus, QStringList({"&Soubor", "Úpravy", "Nápověda"}));
+        EXPECT_EQ(menus, QStringList({"&Soubor", "Ú&pravy", "&Nápověda"}));
         QMenu* menu = bar->actions().first()->menu();
         QStringList texts;
         for (QAction* action : menu->actions())
@@ -95,7 +95,7 @@ TEST_F(SystemFiles, EachWindowHasTheFileMenu)
         // "Soubor" opens with Alt+S, and each of its items has its own key within it.
         EXPECT_EQ(QKeySequence::mnemonic(bar->actions().first()->text()), QKeySequence(Qt::ALT | Qt::Key_S));
         EXPECT_EQ(texts, QStringList({"&Otevřít zadání…", "&Uložit zadání…", "&Exportovat výsledky…",
-                                      "Ex&portovat zprávu (PDF)…", "&Tisk…", "—", "Nedávné soubory", "—",
+                                      "Ex&portovat zprávu (PDF)…", "&Tisk…", "—", "&Nedávné soubory", "—",
                                       "&Zavřít"}));
         EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
