@@ -64,9 +64,11 @@ check-sanitize: deps
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZERS := numbers:1300 series:14700 parallel:15300 series_parallel:15700 parallel_series:15900 batch:11100
+# An input may take 30 s while fuzzing; in the leak pass, twentyfold slower and with all six passes
+# sharing the cores (on two cores an input took 39 s there), it may take ten minutes.
 FUZZ_RUN = QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
   $(FUZZ_BUILD)/tests/fuzz/fuzz_$$f $(FUZZ_BUILD)/corpus/$$f tests/fuzz/corpus/$$f \
-  -timeout=30 -artifact_prefix=$(FUZZ_BUILD)/$$f- -rss_limit_mb=2048 -max_len=$$([ $$f = batch ] && echo 4096 || echo 256) -print_final_stats=1
+  -artifact_prefix=$(FUZZ_BUILD)/$$f- -rss_limit_mb=2048 -max_len=$$([ $$f = batch ] && echo 4096 || echo 256) -print_final_stats=1
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
@@ -78,9 +80,9 @@ fuzz: deps
 	  fi; \
 	done
 	for entry in $(FUZZERS); do f=$${entry%%:*}; \
-	  ( ASAN_OPTIONS=detect_leaks=0 $(FUZZ_RUN) -detect_leaks=0 -max_total_time=$(FUZZ_SECONDS) \
+	  ( ASAN_OPTIONS=detect_leaks=0 $(FUZZ_RUN) -timeout=30 -detect_leaks=0 -max_total_time=$(FUZZ_SECONDS) \
 	      > $(FUZZ_BUILD)/fuzz_$$f.log 2>&1; echo $$? > $(FUZZ_BUILD)/fuzz_$$f.status; \
-	    ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 $(FUZZ_RUN) -runs=0 \
+	    ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 $(FUZZ_RUN) -timeout=600 -runs=0 \
 	      > $(FUZZ_BUILD)/fuzz_$$f-leaks.log 2>&1; echo $$? > $(FUZZ_BUILD)/fuzz_$$f-leaks.status ) & \
 	done; wait
 	@failed=""; for entry in $(FUZZERS); do f=$${entry%%:*}; floor=$${entry##*:}; \

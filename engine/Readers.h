@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 long double RealOf(const SystemInput& in, const QString& field);
 int IntOf(const SystemInput& in, const QString& field);
 bool IsNumber(const SystemInput& in, const QString& field);
@@ -12,3 +14,9 @@ bool IsNumber(const SystemInput& in, const QString& field);
 long double RealOf(const SystemInput& in, const QString& grid, int column, int row);
 int IntOf(const SystemInput& in, const QString& grid, int column, int row);
 bool IsNumber(const SystemInput& in, const QString& grid, int column, int row);
+
+// Visits the texts of the cells firstColumn ... lastColumn of one row in order, as reading each
+// cell in turn would, but a piece of the row at a time: a count typed far beyond the table costs
+// no more than the cells visited before `visit` throws.
+void ForEachCellText(const SystemInput& in, const QString& grid, int row, int firstColumn, int lastColumn,
+                     const std::function<void(int column, const QString& text)>& visit);

@@ -2,8 +2,13 @@
 
 #include "engine/Language.h"
 #include "numbers/NumberRules.h"
+#include "numbers/ParallelWork.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <exception>
+#include <vector>
 
 namespace {
 
@@ -102,4 +107,31 @@ void WriteStateTable(SystemOutput& out, const QString& table, int kinds, int sta
         out.setCell(table, state, 0, TransitionHeader(state));
     for (int kind = 1; kind <= kinds; ++kind)
         out.setCell(table, 0, kind, NumberedLabel(kind, QStringLiteral("druh")));
+}
+
+void WriteFormedRows(SystemOutput& out, const QString& grid, int firstColumn, int rows, long long cost,
+                     const std::function<void(int row, QStringList& texts)>& form,
+                     const std::function<void(int row)>& after)
+{
+    struct Formed {
+        QStringList texts;
+        std::exception_ptr fault;
+    };
+    std::vector<Formed> formed(static_cast<size_t>(std::max(rows, 0)));
+    ForEachItem(static_cast<long long>(formed.size()), cost, [&](long long i) {
+        try {
+            form(int(i) + 1, formed[size_t(i)].texts);
+        } catch (...) {
+            formed[size_t(i)].fault = std::current_exception();
+        }
+    });
+    for (int row = 1; row <= rows; ++row) {
+        const Formed& cells = formed[size_t(row - 1)];
+        if (!cells.texts.isEmpty())
+            out.setCells(grid, firstColumn, row, cells.texts);
+        if (after)
+            after(row);
+        if (cells.fault)
+            std::rethrow_exception(cells.fault);
+    }
 }

@@ -3,6 +3,9 @@
 #include "engine/SystemIO.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // "z 1do 0", "z 2do 1", ...: the header of the transition from state `state` to the one below.
 QString TransitionHeader(int state);
@@ -40,3 +43,13 @@ void WritePowerTable(SystemOutput& out, const QString& table, int kinds, const Q
 // The state-by-state form: one column per transition headed z 1do 0 ..., the last column
 // "Počet prvků", the row labels 1.druh ... Typed cells stay.
 void WriteStateTable(SystemOutput& out, const QString& table, int kinds, int states);
+
+// Rows 1 ... rows of a large result grid, cells from firstColumn on: the texts of every row are
+// formed on every core, then written row after row, as writing each cell as soon as it is formed
+// would leave them. `form(row, texts)` appends the texts of the row's cells in order, reads only
+// and may fault part way (`cost`: its rough number of evaluations). `after(row)`, when given, runs
+// on the calling thread once the row's formed cells are written: what the row leaves besides its
+// texts, up to and including the fault the forming met. A fault ends the writing at its row.
+void WriteFormedRows(SystemOutput& out, const QString& grid, int firstColumn, int rows, long long cost,
+                     const std::function<void(int row, QStringList& texts)>& form,
+                     const std::function<void(int row)>& after = {});

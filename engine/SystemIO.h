@@ -6,6 +6,7 @@
 // addressed (column, row) with row 0 the header row. A window implements both over its widgets;
 // the tests implement them over plain data. Nothing here knows of a widget.
 #include <QString>
+#include <QStringList>
 
 // What a step reads: texts as typed, the state of a check box and the current size of a grid.
 class SystemInput {
@@ -14,6 +15,15 @@ public:
 
     virtual QString fieldText(const QString& field) const = 0;
     virtual QString cellText(const QString& grid, int column, int row) const = 0;
+    // The cells firstColumn ... lastColumn of one row, as cellText one after another; a window
+    // reads a row of a large table at once.
+    virtual QStringList cellTexts(const QString& grid, int row, int firstColumn, int lastColumn) const
+    {
+        QStringList texts;
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            texts << cellText(grid, column, row);
+        return texts;
+    }
     virtual bool isChecked(const QString& box) const = 0;
     virtual int rowCount(const QString& grid) const = 0;
     virtual int columnCount(const QString& grid) const = 0;
@@ -26,6 +36,13 @@ public:
     virtual ~SystemOutput() = default;
 
     virtual void setCell(const QString& grid, int column, int row, const QString& text) = 0;
+    // The cells firstColumn, firstColumn + 1, ... of one row, as setCell one after another; a
+    // window writes a row of a large table at once.
+    virtual void setCells(const QString& grid, int firstColumn, int row, const QStringList& texts)
+    {
+        for (int i = 0; i < texts.size(); ++i)
+            setCell(grid, firstColumn + i, row, texts[i]);
+    }
     virtual void setRowCount(const QString& grid, int rows) = 0;
     virtual void setColumnCount(const QString& grid, int columns) = 0;
     // Empties the data cells 1 … lastColumn, 1 … lastRow, shown or out of sight.

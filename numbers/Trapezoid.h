@@ -26,6 +26,13 @@ public:
         // About how many exp evaluations a node takes (0: one per state); small work stays on
         // the calling thread.
         long long cost = 0;
+        // For fewer evaluations, both or neither: the value of state s alone at t, to the bit
+        // what evaluate leaves in values[s], and whether that value is monotone in t (as for a
+        // monotone curve: it never falls or never rises, and faults only in one run at an end).
+        // With products allowed to end early, a monotone state is then evaluated only at the ends
+        // of its runs of equal values over the nodes (the nodes are monotone in their index).
+        std::function<double(double t, int s)> stateValue = {};
+        std::function<bool(int s)> stateMonotone = {};
     };
 
     // The nodes t_1 ... t_1000 (index 0 ... 999): h accumulated from 0, the last set to D exactly.

@@ -11,6 +11,7 @@
 #include "engine/ResultGrids.h"
 #include "engine/SojournTimes.h"
 #include "numbers/NumberRules.h"
+#include "numbers/ParallelWork.h"
 #include "numbers/PlotPass.h"
 #include "numbers/Trapezoid.h"
 #include "parallel/ParallelFormulas.h"
@@ -95,9 +96,10 @@ void ParallelEngine::requireNumericCells()
     const int columns = powerForm() ? kPowerFormColumns : states;
     const QString& table = activeTable();
     for (int row = 1; row <= kinds; ++row)
-        for (int column = 1; column <= columns; ++column)
-            if (!IsNumber(in_, table, column, row))
+        ForEachCellText(in_, table, row, 1, columns, [&](int column, const QString& text) {
+            if (!IsFloat(text))
                 RefuseCell(out_, ParallelTexts::CellsNotNumbers, table, column, row);
+        });
 }
 
 void ParallelEngine::requireKindCounts()
@@ -118,9 +120,10 @@ void ParallelEngine::requirePositiveIntensities()
     const int lastColumn = power ? 2 : IntOf(in_, u);
     const QString& table = activeTable();
     for (int row = 1; row <= kinds; ++row)
-        for (int column = firstColumn; column <= lastColumn; ++column)
-            if (!(RealOf(in_, table, column, row) > 0))
+        ForEachCellText(in_, table, row, firstColumn, lastColumn, [&](int column, const QString& text) {
+            if (!(StrToFloat(text) > 0))
                 RefuseCell(out_, ParallelTexts::IntensityNotPositive, table, column, row);
+        });
 }
 
 void ParallelEngine::requireFieldsNotNegative()
@@ -187,8 +190,9 @@ void ParallelEngine::VytvorIntenzity()
             for (int state = 1; state < states; ++state)
                 state_.Intensities[kind][state] = ParallelFormulas::PowerIntensity(a, b, state);
         } else {
-            for (int state = 1; state < states; ++state)
-                state_.Intensities[kind][state] = Store(RealOf(in_, Tab2, state, kind));
+            ForEachCellText(in_, Tab2, kind, 1, states - 1, [&](int state, const QString& text) {
+                state_.Intensities[kind][state] = Store(StrToFloat(text));
+            });
         }
     }
 }
@@ -198,14 +202,19 @@ ParallelStructure ParallelEngine::reliabilityStructure(int kinds, int states) co
     return ParallelStructure(state_.Intensities, state_.KindFractions, kinds, states, RealOf(in_, PocetPrvku));
 }
 
+// A factor per kind in each formula, a thousand in the largest tables: they are written on every
+// core.
 void ParallelEngine::writeReliabilityFormulas(int kinds, int states)
 {
     const QStringList exponents = ParallelFormulas::ExponentTexts(state_.KindFractions, kinds, IntOf(in_, PocetPrvku));
+    const EvaluatedItems<QString> formulas =
+        EvaluateItems<QString>(std::max(states - 1, 0), std::max(kinds, 1), [&](long long i) {
+            return ParallelFormulas::ReliabilityFormula(
+                ParallelFormulas::KindFactorsText(state_.Intensities, int(i) + 1, exponents));
+        });
     for (int state = 1; state < states; ++state) {
         out_.setCell(Rn, 0, state + 1, IntToStr(state));
-        out_.setCell(Rn, 1, state + 1,
-                     ParallelFormulas::ReliabilityFormula(
-                         ParallelFormulas::KindFactorsText(state_.Intensities, state, exponents)));
+        out_.setCell(Rn, 1, state + 1, formulas.at(size_t(state - 1)));
     }
 }
 
@@ -282,7 +291,8 @@ void ParallelEngine::LimitniSpolehlivostniFunkce(double)
 // Sojourn times
 
 // Each kind's row is written as soon as it is known, so an intensity of 0 that faults in a later
-// kind leaves the rows before it written.
+// kind leaves the rows before it written. The texts of a hundred thousand times are formed on
+// every core; each kind's times are kept once its row is written.
 void ParallelEngine::StredniDobaPrvku()
 {
     const int kinds = IntOf(in_, PocetDruhu);
@@ -290,14 +300,18 @@ void ParallelEngine::StredniDobaPrvku()
     RequireCountedTableSize(out_, states, kinds);
     SizeMatrix(state_.ElementSojournTimes, kinds + 1, states);
     const int lastState = states - 1;
-    for (int kind = 1; kind <= kinds; ++kind) {
-        const RealArray subsetTimes = MeanTimesInSubsets(RowAt(state_.Intensities, kind), lastState);
-        const RealArray times = TimesInStates(subsetTimes, lastState);
-        for (int state = 1; state <= lastState; ++state) {
+    auto timesOf = [&](int kind) {
+        return TimesInStates(MeanTimesInSubsets(RowAt(state_.Intensities, kind), lastState), lastState);
+    };
+    WriteFormedRows(out_, MTab, 1, kinds, std::max(lastState, 1), [&](int kind, QStringList& texts) {
+        const RealArray times = timesOf(kind);
+        for (int state = 1; state <= lastState; ++state)
+            texts << FloatToStr(times[state]);
+    }, [&](int kind) {
+        const RealArray times = timesOf(kind);
+        for (int state = 1; state <= lastState; ++state)
             state_.ElementSojournTimes[kind][state] = times[state];
-            out_.setCell(MTab, state, kind, FloatToStr(times[state]));
-        }
-    }
+    });
     out_.setRowCount(MTab, kinds + 1);
     out_.setColumnCount(MTab, states);
     out_.setVisible(MTab, true);

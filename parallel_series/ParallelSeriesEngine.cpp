@@ -371,9 +371,11 @@ void ParallelSeriesEngine::StredniDobaPrvku()
     out_.setColumnCount(MTab, U);
     out_.setVisible(MTab, true);
     out_.setVisible(Label15, true);
-    for (int r = 1; r <= rows; ++r)
+    // A hundred thousand texts in the largest tables, formed on every core.
+    WriteFormedRows(out_, MTab, 1, static_cast<int>(rows), std::max(U - 1, 1), [&](int r, QStringList& texts) {
         for (int c = 1; c < U; ++c)
-            out_.setCell(MTab, c, r, FloatToStr(state_.ElementSojournTimes[r][c]));
+            texts << FloatToStr(state_.ElementSojournTimes[r][c]);
+    });
     for (int c = 1; c < U; ++c)
         out_.setCell(MTab, c, 0, ElementStateHeader(c));
     writeRowLabels(MTab, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "řada")));
@@ -391,6 +393,9 @@ void ParallelSeriesEngine::StredniDobaSystemu()
         for (int c = 1; c < U; ++c)
             values[c] = system.ShownReliability(c, t);
     }};
+    // Shown rounded, a state's reliability follows its products: monotone where those are.
+    node.stateValue = [&](double t, int c) { return system.ShownReliability(c, t); };
+    node.stateMonotone = [&](int c) { return system.RiskNeverFalls(c); };
     node.keep = [&](const std::vector<double>& values) {
         std::copy(values.begin() + 1, values.begin() + U, state_.StateReliability.begin() + 1);
     };

@@ -258,11 +258,12 @@ void SeriesEngine::StredniDobaPrvku()
     out_.setVisible(MTab, true);
     for (int state = 1; state <= lastState; ++state)
         out_.setCell(MTab, state, 0, ElementStateHeader(state));
-    for (int kind = 1; kind <= kinds; ++kind) {
-        out_.setCell(MTab, 0, kind, NumberedLabel(kind, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "druh prvků"))));
+    // A hundred thousand texts in the largest tables, formed on every core.
+    WriteFormedRows(out_, MTab, 0, kinds, std::max(lastState, 1), [&](int kind, QStringList& texts) {
+        texts << NumberedLabel(kind, QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "druh prvků")));
         for (int state = 1; state <= lastState; ++state)
-            out_.setCell(MTab, state, kind, FloatToStr(state_.ElementSojournTimes[kind][state]));
-    }
+            texts << FloatToStr(state_.ElementSojournTimes[kind][state]);
+    });
 }
 
 void SeriesEngine::StredniDobaSystemu()

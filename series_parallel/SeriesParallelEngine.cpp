@@ -551,6 +551,9 @@ void SeriesParallelEngine::StredniDobaSystemu()
         for (int s = 1; s <= z; ++s)
             values[s] = product.ShownReliability(s, t);
     }};
+    // Shown rounded, a state's reliability follows its product: monotone where that is.
+    node.stateValue = [&](double t, int s) { return product.ShownReliability(s, t); };
+    node.stateMonotone = [&](int s) { return product.RiskNeverFalls(s); };
     node.keep = [&](const std::vector<double>& values) {
         std::copy(values.begin() + 1, values.begin() + z + 1, state_.StateReliability.begin() + 1);
     };

@@ -38,6 +38,12 @@ public:
         if (grid != SeriesParallelNames::MSTab)
             written_.insert(grid);
     }
+    void setCells(const QString& grid, int firstColumn, int row, const QStringList& texts) override
+    {
+        WidgetSystemIO::setCells(grid, firstColumn, row, texts);
+        if (grid != SeriesParallelNames::MSTab)
+            written_.insert(grid);
+    }
 
 private:
     static void fitColumns(StringGrid* table)

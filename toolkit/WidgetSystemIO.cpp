@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include <algorithm>
+
 WidgetSystemIO::WidgetSystemIO(QWidget* window) : window_(window)
 {
     // The window itself first (a lone grid is its own window), then the first of equal names, as
@@ -62,6 +64,17 @@ QString WidgetSystemIO::cellText(const QString& grid, int column, int row) const
     return control<StringGrid>(grid)->cell(column, row);
 }
 
+QStringList WidgetSystemIO::cellTexts(const QString& grid, int row, int firstColumn, int lastColumn) const
+{
+    keepAlive();
+    const StringGrid* table = control<StringGrid>(grid);
+    QStringList texts;
+    texts.reserve(std::max(lastColumn - firstColumn + 1, 0));
+    for (int column = firstColumn; column <= lastColumn; ++column)
+        texts << table->cell(column, row);
+    return texts;
+}
+
 bool WidgetSystemIO::isChecked(const QString& box) const { return control<QCheckBox>(box)->isChecked(); }
 
 int WidgetSystemIO::rowCount(const QString& grid) const { return control<StringGrid>(grid)->rowCount(); }
@@ -72,6 +85,16 @@ void WidgetSystemIO::setCell(const QString& grid, int column, int row, const QSt
 {
     keepAlive();
     control<StringGrid>(grid)->setCell(column, row, text);
+}
+
+// A row in one go: the grid announces the change once rather than once a cell.
+void WidgetSystemIO::setCells(const QString& grid, int firstColumn, int row, const QStringList& texts)
+{
+    keepAlive();
+    StringGrid* table = control<StringGrid>(grid);
+    StringGridBatch batch(table->gridModel());
+    for (int i = 0; i < texts.size(); ++i)
+        table->setCell(firstColumn + i, row, texts[i]);
 }
 
 void WidgetSystemIO::setRowCount(const QString& grid, int rows)

@@ -15,11 +15,13 @@ public:
 
     QString fieldText(const QString& field) const override;
     QString cellText(const QString& grid, int column, int row) const override;
+    QStringList cellTexts(const QString& grid, int row, int firstColumn, int lastColumn) const override;
     bool isChecked(const QString& box) const override;
     int rowCount(const QString& grid) const override;
     int columnCount(const QString& grid) const override;
 
     void setCell(const QString& grid, int column, int row, const QString& text) override;
+    void setCells(const QString& grid, int firstColumn, int row, const QStringList& texts) override;
     void setRowCount(const QString& grid, int rows) override;
     void setColumnCount(const QString& grid, int columns) override;
     void clearCells(const QString& grid, long long lastColumn, long long lastRow) override;

@@ -1,11 +1,13 @@
 #include "numbers/CriticalTimeSearch.h"
 #include "numbers/Errors.h"
 #include "numbers/NumberRules.h"
+#include "numbers/ParallelWork.h"
 #include "numbers/PlotPass.h"
 #include "numbers/Trapezoid.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -67,6 +69,77 @@ TEST(TrapezoidIntegration, MatchesThePerStateSumsAndRoundsToFourDecimals)
     auto one = [](double, std::vector<double>& r) { r[1] = 1.0; };
     const std::vector<double> none = TrapezoidIntegration::Integrals(0, 1, {one});
     EXPECT_EQ(none[1], 0.0);
+}
+
+// What an integration gives: the integrals, what it kept of each node, and the fault that ended it.
+struct Integrated {
+    std::vector<double> integrals;
+    std::vector<std::vector<double>> kept;
+    std::string fault;
+    bool operator==(const Integrated& other) const
+    {
+        return integrals == other.integrals && kept == other.kept && fault == other.fault;
+    }
+};
+
+Integrated integrate(double D, int states, TrapezoidIntegration::Node node)
+{
+    Integrated result;
+    node.keep = [&](const std::vector<double>& values) { result.kept.push_back(values); };
+    try {
+        result.integrals = TrapezoidIntegration::Integrals(D, states, node);
+    } catch (const EMathError& error) {
+        result.fault = error.what();
+    }
+    return result;
+}
+
+// States whose rounded values are monotone over the nodes are evaluated only at the ends of their
+// runs, and the integrals, every kept node and the fault are those of every node evaluated in
+// full, on any number of threads; a state that is not monotone is evaluated at every node.
+TEST(TrapezoidIntegration, MonotoneStatesGiveWhatEveryNodeGivesWithFewEvaluations)
+{
+    const struct {
+        double D;
+        double faultFrom;   // from this time on state 3 faults
+        bool zeroAtStart;   // state 3 faults at t = 0 with a fault of its own
+    } cases[] = {{10, 1e9, false}, {10, 6.5, false}, {10, 0, false}, {10, 0, true}, {0.3, 1e9, false}, {1e-312, 1e9, false}};
+    for (const auto& c : cases) {
+        std::atomic<long long> evaluations{0};
+        // State 1 falls slowly (long runs), state 2 fast, state 3 is saturated at 1, state 4 wiggles.
+        auto value = [&](double t, int s) -> double {
+            ++evaluations;
+            const long double x = t;
+            switch (s) {
+            case 1: return RoundTo(Exp(-0.01L * x), -4);
+            case 2: return RoundTo(Exp(-3 * x), -4);
+            case 3:
+                if (c.zeroAtStart && t == 0)
+                    throw EZeroDivide();
+                if (t >= c.faultFrom)
+                    throw EOverflow();
+                return RoundTo(1 - Exp(-40 - x), -4);
+            default: return RoundTo(0.5L + 0.25L * std::sin(x * 7), -4);
+            }
+        };
+        TrapezoidIntegration::Node plain{[&](double t, std::vector<double>& values) {
+            for (int s = 1; s <= 4; ++s)
+                values[size_t(s)] = value(t, s);
+        }};
+        const Integrated every = integrate(c.D, 4, plain);
+        TrapezoidIntegration::Node runs = plain;
+        runs.stateValue = value;
+        runs.stateMonotone = [](int s) { return s != 4; };
+        for (const int threads : {1, 2, 15}) {
+            SetWorkerThreadCount(threads);
+            evaluations = 0;
+            EXPECT_EQ(integrate(c.D, 4, runs), every) << c.D << " " << c.faultFrom << " " << c.zeroAtStart << ", "
+                                                      << threads << " threads";
+            if (c.D == 10 && c.faultFrom > c.D)
+                EXPECT_LT(evaluations.load(), 2 * 1000 + 400) << threads << " threads";  // of 4000
+        }
+    }
+    SetWorkerThreadCount(0);
 }
 
 using Report = CriticalTimeSearch::Report;
