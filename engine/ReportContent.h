@@ -47,4 +47,8 @@ namespace ReportTexts {
 inline const QString StateTable = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Intenzity přechodu"));
 inline const QString PowerTable = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Intenzity přechodu ve tvaru a^(u-b)"));
 inline const QString KindTable = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Parametry druhů"));
+// The inputs' part, in a report and in the export alike: its heading and a box ticked or not.
+inline const QString Inputs = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadání"));
+inline const QString Yes = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "ano"));
+inline const QString No = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "ne"));
 }  // namespace ReportTexts

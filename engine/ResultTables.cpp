@@ -3,6 +3,7 @@
 #include "engine/Language.h"
 #include "engine/ResultGrids.h"
 #include "engine/ModelNotes.h"
+#include "engine/ReportContent.h"
 #include "numbers/NumberRules.h"
 
 namespace {
@@ -57,12 +58,12 @@ QByteArray ResultsCsv(const SystemDescription& window, const SystemInput& in, co
                       const QString& criticalTime, const QStringList& notes)
 {
     // The headings, the header rows and the label columns speak the language shown.
-    QString text = CsvLine({Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zadání")))});
+    QString text = CsvLine({Translated(ReportTexts::Inputs)});
     text += CsvLine({Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Desetinný oddělovač"))), QString(DecimalSeparator())});
     for (const QString& field : window.fields)
         text += CsvLine({field, in.fieldText(field)});
-    const QString yes = Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "ano")));
-    const QString no = Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "ne")));
+    const QString yes = Translated(ReportTexts::Yes);
+    const QString no = Translated(ReportTexts::No);
     for (const QString& box : window.checks)
         text += CsvLine({box, in.isChecked(box) ? yes : no});
     for (const ShownTable& table : tables) {

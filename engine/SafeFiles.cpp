@@ -21,6 +21,9 @@
 
 namespace {
 
+// Something else took the file's name between two looks at it.
+const QString kChangedMeanwhile = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "soubor se mezitím změnil"));
+
 QString cannotRead(const QString& path, const QString& cause)
 {
     return Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Soubor %1 nelze přečíst: %2."))).arg(QuotedFileName(path), cause);
@@ -109,7 +112,7 @@ QString writeInto(const QString& path, const QByteArray& bytes, mode_t mode)
     if (!error)
         error = closing;
     if (error == EAGAIN)
-        return cannotSave(path, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "soubor se mezitím změnil"))));
+        return cannotSave(path, Translated(kChangedMeanwhile));
     return error ? cannotSave(path, FileErrorCause(error)) : QString();
 }
 
@@ -221,7 +224,7 @@ FileReading ReadRegularFile(const QString& path, qint64 limit, const QString& li
     if (::stat(native(path).constData(), &info) != 0)
         return {false, {}, cannotRead(path, FileErrorCause(errno))};
     if (S_ISDIR(info.st_mode))
-        return {false, {}, cannotRead(path, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "je to složka"))))};
+        return {false, {}, cannotRead(path, FileErrorCause(EISDIR))};
     if (!S_ISREG(info.st_mode))
         return {false, {}, cannotRead(path, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "není to soubor, ale %1"))).arg(kindOf(info.st_mode)))};
     const auto tooLarge = [&](qint64 size) {
@@ -241,7 +244,7 @@ FileReading ReadRegularFile(const QString& path, qint64 limit, const QString& li
     struct stat opened;
     FileReading reading{true, {}, {}};
     if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        reading = {false, {}, cannotRead(path, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "soubor se mezitím změnil"))))};
+        reading = {false, {}, cannotRead(path, Translated(kChangedMeanwhile))};
     } else {
         reading.bytes.reserve(qsizetype(std::min<qint64>(opened.st_size, limit)) + 1);
         char chunk[65536];
@@ -304,7 +307,7 @@ QString WriteOutputFile(const QString& path, const QByteArray& bytes)
         if (S_ISREG(info.st_mode))
             return replaceWhole(path, QFileInfo(path).canonicalFilePath(), &info, bytes);
         if (S_ISDIR(info.st_mode))
-            return cannotSave(path, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "je to složka"))));
+            return cannotSave(path, FileErrorCause(EISDIR));
         if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))
             return writeInto(path, bytes, info.st_mode);
         return cannotSave(path, Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "je to %1, do kterého program nezapisuje"))).arg(kindOf(info.st_mode)));

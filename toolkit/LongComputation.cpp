@@ -143,7 +143,7 @@ void openDialog(Session& session, QWidget* window)
     session.dialog = dialog;
     dialog->setWindowTitle(ApplicationTitle());
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setCancelButtonText(Translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zrušit"))));
+    dialog->setCancelButtonText(Translated(DialogTexts::Cancel));
     // The bar is driven here, not through the dialog's own value, which would hide the dialog
     // whenever a step reaches its end.
     dialog->setAutoReset(false);

@@ -11,3 +11,8 @@ void ShowErrorBox(const QString& text);
 
 // The caption of both boxes.
 QString ApplicationTitle();
+
+namespace DialogTexts {
+// The button that leaves a question or a long computation without going on.
+inline const QString Cancel = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zrušit"));
+}  // namespace DialogTexts

@@ -114,7 +114,7 @@ bool MayLoseSystem(QWidget* window)
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
     box.button(QMessageBox::Save)->setText(Translated(SystemChangeTexts::Save));
     box.button(QMessageBox::Discard)->setText(Translated(SystemChangeTexts::Discard));
-    box.button(QMessageBox::Cancel)->setText(Translated(SystemChangeTexts::Cancel));
+    box.button(QMessageBox::Cancel)->setText(Translated(DialogTexts::Cancel));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     // Any other answer (a box closed some other way) keeps the changes and stops what was asked.

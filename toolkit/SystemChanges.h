@@ -30,5 +30,4 @@ inline const QString Question = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zad
 // Alt+U saves, Alt+Z drops the changes, Escape cancels.
 inline const QString Save = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Uložit"));
 inline const QString Discard = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "&Zahodit"));
-inline const QString Cancel = QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Zrušit"));
 }  // namespace SystemChangeTexts

@@ -355,14 +355,14 @@ private:
 
     void inputs()
     {
-        heading(Translated(SystemReportTexts::Inputs));
+        heading(Translated(ReportTexts::Inputs));
         QList<QStringList> fields{{Translated(SystemReportTexts::Field), Translated(SystemReportTexts::Typed)}};
         for (const auto& [label, typed] : report_.fields)
             fields << QStringList{label.trimmed(), typed};
         table(fields);
         QList<QStringList> checks{{Translated(SystemReportTexts::Choice), Translated(SystemReportTexts::Ticked)}};
         for (const auto& [label, ticked] : report_.checks)
-            checks << QStringList{label, ticked ? Translated(SystemReportTexts::Yes) : Translated(SystemReportTexts::No)};
+            checks << QStringList{label, ticked ? Translated(ReportTexts::Yes) : Translated(ReportTexts::No)};
         table(checks);
         for (const ShownTable& input : report_.inputs)
             wideTable(input);
