@@ -315,6 +315,9 @@ def session(executable, shots, screen):
     try:
         manager = subprocess.Popen(["openbox"], env=e2e.ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1)
+        # One worker thread: a press then takes as long on a machine of two cores as on one of
+        # fifteen, so the press that is cancelled is still running when its Escape comes.
+        e2e.ENV["VELMORA_THREADS"] = "1"
         program = e2e.start_program(executable, {"scale": str(SCALE) if SCALE != 1 else None, "english": False})
         MAIN = wait_window("Velmora 1.0")
         e2e.focus(MAIN)
